@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace kevora {
+
+inline constexpr const char* kPausedText = "PAUSED";
+inline constexpr const char* kGameText = "GAME";
+inline constexpr const char* kOverText = "OVER!";
+
+// The score as the main window shows it: one space, then the digits (" 0").
+inline std::string scoreText(std::int16_t score)
+{
+    return " " + std::to_string(score);
+}
+
+}  // namespace kevora
