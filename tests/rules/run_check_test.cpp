@@ -1,0 +1,230 @@
+// The run check: points, clearing, and the settle cascade.
+#include "rules_fixture.h"
+
+namespace kevora::test {
+namespace {
+
+struct RunCase {
+    const char* name;
+    Rows before;
+    int points;
+    Rows after;
+};
+
+// Boards from the game's own worked examples, each checked from a score of 0.
+const RunCase kRunCases[] = {
+    {"ThreeInMiddleOfBottomRow",
+     {"0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0022200"},
+     12, kEmptyRows},
+    {"ThreeAtLeftWall",
+     {"0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "2220000"},
+     12, kEmptyRows},
+    {"ThreeReachingColumn7",
+     {"0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000222"},
+     6, kEmptyRows},
+    {"ColourOneReachingColumn7IgnoresTheWall",
+     {"0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000111"},
+     6, kEmptyRows},
+    {"FourStoppedByEmptyCell",
+     {"0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0222200"},
+     34, kEmptyRows},
+    {"FourReachingColumn7",
+     {"0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0002222"},
+     20, kEmptyRows},
+    {"FullRowOfSeven",
+     {"0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "3333333"},
+     130, kEmptyRows},
+    {"VerticalThreeBelowEmptyCell",
+     {"0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "3000000", "3000000", "3000000"},
+     12, kEmptyRows},
+    {"VerticalFourBelowEmptyCell",
+     {"0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "3000000", "3000000", "3000000", "3000000"},
+     34, kEmptyRows},
+    {"VerticalThreeReachingRow1OverAlternatingColumn",
+     {"2000000", "2000000", "2000000", "1000000", "3000000", "1000000", "3000000", "1000000", "3000000", "1000000", "3000000"},
+     6,
+     {"0000000", "0000000", "0000000", "1000000", "3000000", "1000000", "3000000", "1000000", "3000000", "1000000", "3000000"}},
+    {"LSharingCornerScoresBothLines",
+     {"0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "2000000", "2000000", "2220000"},
+     24, kEmptyRows},
+    {"TwoRunsOfOneColourInOneRowScoreEachOnItsOwn",
+     {"0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "2220222"},
+     18, kEmptyRows},
+    {"LinesOfTwoScoreNothing",
+     {"0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "1000000", "1220330"},
+     0,
+     {"0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "1000000", "1220330"}},
+};
+
+void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
+
+class RunCheck : public RulesTest, public ::testing::WithParamInterface<RunCase> {};
+
+TEST_P(RunCheck, ScoresAndClears)
+{
+    start();
+    setBoard(GetParam().before);
+    s.score = 0;
+    game.testi3();
+    EXPECT_EQ(s.score, GetParam().points);
+    EXPECT_EQ(board(), GetParam().after);
+    EXPECT_EQ(view.scoreLabel, " " + std::to_string(GetParam().points));
+    // The check always hands back the cursors its last settle pass ends with.
+    EXPECT_EQ(s.curRow, 0);
+    EXPECT_EQ(s.curCol, 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, RunCheck, ::testing::ValuesIn(kRunCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The points of one maximal run of length L, as the game's table gives them.
+struct PointsRow {
+    int length;
+    int stopped;   // ended by a non-matching playfield cell, or 0 where that cannot occur
+    int reaching;  // reaching column 7 or row 1, or 0 where that cannot occur
+};
+const PointsRow kPointsTable[] = {
+    {3, 12, 6}, {4, 34, 20}, {5, 68, 44}, {6, 116, 80}, {7, 180, 130},
+    {8, 262, 196}, {9, 364, 280}, {10, 488, 384}, {11, 0, 510},
+};
+
+// A column (or row) holding one run, the cells beyond it alternating 1 and 3 so that
+// they make no run of their own, and the run's colour 2.
+Rows verticalRun(int length, bool reachesRow1)
+{
+    Rows rows = kEmptyRows;
+    const int top = reachesRow1 ? 1 : kRows - length + 1;
+    for (int r = 1; r <= kRows; ++r) {
+        char cell = '0';
+        if (r >= top && r < top + length)
+            cell = '2';
+        else if (r >= top + length)
+            cell = (r % 2) ? '1' : '3';
+        rows[r - 1][0] = cell;
+    }
+    return rows;
+}
+
+TEST_F(RulesTest, PointsTableForEveryRunLength)
+{
+    start();
+    for (const PointsRow& row : kPointsTable) {
+        SCOPED_TRACE("run of " + std::to_string(row.length));
+        struct Shape {
+            Rows rows;
+            int points;
+        };
+        std::vector<Shape> shapes;
+        if (row.stopped)
+            shapes.push_back({verticalRun(row.length, false), row.stopped});
+        if (row.reaching)
+            shapes.push_back({verticalRun(row.length, true), row.reaching});
+        if (row.length <= kCols) {
+            Rows stopped = kEmptyRows;
+            Rows reaching = kEmptyRows;
+            for (int c = 0; c < row.length; ++c) {
+                stopped[kRows - 1][c] = '3';
+                reaching[kRows - 1][kCols - 1 - c] = '3';
+            }
+            if (row.length < kCols)
+                shapes.push_back({stopped, row.stopped});
+            shapes.push_back({reaching, row.reaching});
+        }
+        for (const Shape& shape : shapes) {
+            setBoard(shape.rows);
+            s.score = 0;
+            game.testi3();
+            EXPECT_EQ(s.score, shape.points);
+        }
+    }
+}
+
+TEST_F(RulesTest, CascadeCompletesARunInARowItOnlyPassesThrough)
+{
+    start();
+    setBoard({"0000000", "0000000", "0000000", "0000000", "0000000", "0000000",
+              "0001000", "0002000", "0003000", "0223000", "0133000"});
+    s.score = 0;
+    view.redraws = 0;
+    view.scoreShows = 0;
+    game.testi3();
+    EXPECT_EQ(s.score, 24);
+    EXPECT_EQ(view.redraws, 6);  // one full redraw per fall
+    // Built as nested checks, the score is shown once per level: falls + 1.
+    EXPECT_EQ(view.scoreShows, 7);
+    EXPECT_EQ(board(), (Rows{"0000000", "0000000", "0000000", "0000000", "0000000", "0000000",
+                             "0000000", "0000000", "0000000", "0000000", "0131000"}));
+}
+
+TEST_F(RulesTest, BoardWithNothingToDoIsNeitherRedrawnNorScored)
+{
+    start();
+    setBoard({"0000000", "0000000", "0000000", "0000000", "0000000", "0000000",
+              "0000000", "0000000", "0000000", "1200000", "2130000"});
+    view.redraws = 0;
+    view.scoreShows = 0;
+    game.testi3();
+    EXPECT_EQ(s.score, 0);
+    EXPECT_EQ(view.redraws, 0);
+    EXPECT_EQ(view.scoreShows, 1);
+}
+
+TEST_F(RulesTest, BlocksHangingOverAGapFallOneCellPerCheckLowestFirst)
+{
+    start();
+    setBoard({"0000000", "0000000", "0000000", "0000000", "0000000", "0000000",
+              "0000000", "1000000", "2000000", "0000000", "0000000"});
+    game.testi3();
+    EXPECT_EQ(view.redraws, 4);
+    EXPECT_EQ(board(), (Rows{"0000000", "0000000", "0000000", "0000000", "0000000", "0000000",
+                             "0000000", "0000000", "0000000", "1000000", "2000000"}));
+}
+
+// A settle as deep as the board allows: every block of the upper half comes down six
+// rows, one cell per fall, each fall nesting one check deeper.
+TEST_F(RulesTest, DeepSettleLeavesNoRunAndNothingHanging)
+{
+    start();
+    setBoard({"1231231", "2312312", "3123123", "1231231", "2312312", "0000000",
+              "0000000", "0000000", "0000000", "0000000", "0000000"});
+    game.testi3();
+    EXPECT_GT(view.redraws, 100);
+    for (std::int16_t c = 1; c <= kCols; ++c)
+        for (std::int16_t r = 2; r <= kRows; ++r)
+            EXPECT_FALSE(s.board[r][c] == 0 && s.board[r - 1][c] > 0) << "block hangs over (" << r << ", " << c << ")";
+    const std::int16_t before = s.score;
+    view.redraws = 0;
+    game.testi3();
+    EXPECT_EQ(s.score, before) << "a run was left on the board";
+    EXPECT_EQ(view.redraws, 0);
+}
+
+TEST_F(RulesTest, RedrawLeavesItsCursorsAtTheFloor)
+{
+    start();
+    s.curRow = 5;
+    s.curCol = 4;
+    s.drawX = 7;
+    s.drawY = 9;
+    game.paivita();
+    EXPECT_EQ(s.curRow, 12);
+    EXPECT_EQ(s.curCol, 1);
+    EXPECT_EQ(s.drawX, 0);
+    EXPECT_EQ(s.drawY, 352);
+}
+
+// A 16-bit score would wrap negative past 32767; it stops at the largest even value.
+TEST_F(RulesTest, ScoreStopsAt32766InsteadOfWrapping)
+{
+    start();
+    setBoard({"0000000", "0000000", "0000000", "0000000", "0000000", "0000000",
+              "0000000", "0000000", "0000000", "0000000", "3333333"});
+    s.score = 32700;
+    game.testi3();
+    EXPECT_EQ(s.score, 32766);
+    game.addPoints(2);
+    EXPECT_EQ(s.score, 32766);
+}
+
+}  // namespace
+}  // namespace kevora::test
