@@ -36,6 +36,10 @@ void Game::placeOnSpawnCells()
     state.x2 = static_cast<std::int16_t>(kSpawnX1 + kCellPixels);
     state.x3 = static_cast<std::int16_t>(kSpawnX1 + 2 * kCellPixels);
     state.y1 = state.y2 = state.y3 = kSpawnY;
+    state.col1 = kSpawnCol1;
+    state.col2 = kSpawnCol1 + 1;
+    state.col3 = kSpawnCol1 + 2;
+    state.row1 = state.row2 = state.row3 = kSpawnRow;
 }
 
 std::int16_t Game::filledSpawnCells() const
@@ -56,10 +60,6 @@ void Game::uudet()
 
     placeOnSpawnCells();
     state.falling = 1;
-    state.col1 = kSpawnCol1;
-    state.col2 = kSpawnCol1 + 1;
-    state.col3 = kSpawnCol1 + 2;
-    state.row1 = state.row2 = state.row3 = kSpawnRow;
 
     if (filledSpawnCells() == 3)
         GameOver();
@@ -115,10 +115,6 @@ void Game::endOfGameChange()
     state.ended = 1;
     placeOnSpawnCells();
     state.falling = 0;
-    state.col1 = kSpawnCol1;
-    state.col2 = kSpawnCol1 + 1;
-    state.col3 = kSpawnCol1 + 2;
-    state.row1 = state.row2 = state.row3 = kSpawnRow;
     view.gameOverLabels(true);
 }
 
