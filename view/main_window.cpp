@@ -1,0 +1,233 @@
+#include "main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+
+#include <optional>
+
+#include "key_codes.h"
+#include "label_style.h"
+#include "label_texts.h"
+
+namespace kevora {
+
+namespace {
+constexpr QPoint kClientOrigin{165, 123};
+constexpr QSize kClientSize{369, 368};
+constexpr QPoint kScreenOrigin{8, 8};
+constexpr int kStartInterval = 1000;
+
+std::optional<std::int16_t> gameKey(const QKeyEvent& event)
+{
+    // Alt with a letter belongs to the menus' access keys.
+    if (event.modifiers() & Qt::AltModifier)
+        return std::nullopt;
+    switch (event.key()) {
+    case Qt::Key_Left: return key::Left;
+    case Qt::Key_Right: return key::Right;
+    case Qt::Key_Up: return key::Up;
+    case Qt::Key_Down: return key::Down;
+    case Qt::Key_P: return key::P;
+    default: return std::nullopt;
+    }
+}
+}  // namespace
+
+MainWindow::MainWindow(RandomSource* random, const QString& soundFolder)
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      theGame(*this, random != nullptr ? *random : clockRandom),
+      sound(soundFolder)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Kevora"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/kvr_icon.png")));
+
+    client = new QWidget(this);
+    client->setFixedSize(kClientSize);
+    setCentralWidget(client);
+    screen = new PlayfieldSurface(client);
+    screen->setObjectName(QStringLiteral("screen"));
+    screen->move(kScreenOrigin);
+    buildLabels(client);
+    buildMenus();
+
+    // The menu bar sits above the client area, so the window grows by its height
+    // and starts that much higher.
+    const int menuHeight = menuBar()->sizeHint().height();
+    setGeometry(QRect(kClientOrigin - QPoint(0, menuHeight), kClientSize + QSize(0, menuHeight)));
+    setFixedSize(size());
+
+    // Every key reaches the game before any control sees it, and every paint of
+    // the client area starts with the repaint handler.
+    qApp->installEventFilter(this);
+
+    kello.setObjectName(QStringLiteral("kello"));
+    connect(&kello, &QTimer::timeout, this, &MainWindow::runTick);
+    kello.start(kStartInterval);
+    theGame.startUp();
+    screen->setFocus();
+}
+
+MainWindow::~MainWindow()
+{
+    qApp->removeEventFilter(this);
+}
+
+void MainWindow::buildLabels(QWidget* parent)
+{
+    const QFont logo = gameFont(15.75);
+    const QFont small = gameFont(12.75);
+    const QFont message = gameFont(18, QFont::Bold);
+    const QColor red(255, 0, 0);
+    const QColor green(0, 255, 0);
+    const QColor yellow(255, 255, 0);
+    const QColor buttonText = palette().color(QPalette::ButtonText);
+    addLabel(parent, {"Label1_0", QStringLiteral("KE"), {248, 16, 33, 25}, red, logo, Qt::AlignLeft});
+    addLabel(parent, {"Label1_1", QStringLiteral("VORA"), {280, 16, 65, 25}, green, logo, Qt::AlignLeft});
+    addLabel(parent, {"Label2", QStringLiteral("SCORE:"), {264, 112, 89, 25}, yellow, small, Qt::AlignHCenter});
+    scr = addLabel(parent, {"Scr", QString(), {264, 144, 89, 25}, yellow, small, Qt::AlignHCenter});
+    psLabel = addLabel(parent, {"psLabel", QString(), {248, 184, 105, 25}, red, logo, Qt::AlignHCenter});
+    viesti = addLabel(parent, {"viesti", QString(), {240, 232, 121, 33}, buttonText, message, Qt::AlignHCenter});
+    viesti2 = addLabel(parent, {"viesti2", QString(), {240, 264, 121, 33}, buttonText, message, Qt::AlignHCenter});
+}
+
+void MainWindow::buildMenus()
+{
+    QMenu* gme = menuBar()->addMenu(QStringLiteral("&Game"));
+    gme->setObjectName(QStringLiteral("gme"));
+    QAction* newGame = gme->addAction(QStringLiteral("&New Game"));
+    newGame->setObjectName(QStringLiteral("new"));
+    newGame->setShortcut(Qt::Key_F2);
+    connect(newGame, &QAction::triggered, this, [this] { theGame.newGame(); });
+    QAction* tgllesnd = gme->addAction(QStringLiteral("&Toggle sound"));
+    tgllesnd->setObjectName(QStringLiteral("tgllesnd"));
+    connect(tgllesnd, &QAction::triggered, this, [this] { theGame.toggleSound(); });
+    QAction* aboutItem = gme->addAction(QStringLiteral("&About"));
+    aboutItem->setObjectName(QStringLiteral("about"));
+    connect(aboutItem, &QAction::triggered, this, &MainWindow::showAbout);
+    QAction* ext = gme->addAction(QStringLiteral("E&xit"));
+    ext->setObjectName(QStringLiteral("ext"));
+    connect(ext, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* hgh = menuBar()->addMenu(QStringLiteral("&Highscore"));
+    hgh->setObjectName(QStringLiteral("hgh"));
+    QAction* shw = hgh->addAction(QStringLiteral("&Show"));
+    shw->setObjectName(QStringLiteral("shw"));
+    connect(shw, &QAction::triggered, this, &MainWindow::showHighScoreWindow);
+    QAction* clrhgh = hgh->addAction(QStringLiteral("&Clear"));
+    clrhgh->setObjectName(QStringLiteral("clrhgh"));
+    connect(clrhgh, &QAction::triggered, this, &MainWindow::clearHighScores);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint && watched == client) {
+        repaintPlayfield();
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return false;
+    // Keys for another window (the About window, an open menu) are not the game's.
+    if (static_cast<QWidget*>(watched)->window() != this)
+        return false;
+    const std::optional<std::int16_t> code = gameKey(*static_cast<QKeyEvent*>(event));
+    if (!code)
+        return false;
+    theGame.keyDown(*code);
+    return true;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    kello.stop();
+    event->accept();
+}
+
+void MainWindow::repaintPlayfield()
+{
+    theGame.paivita();
+    screen->laitapalikat(theGame.state);
+}
+
+void MainWindow::runTick()
+{
+    if (inTick)
+        return;
+    inTick = true;
+    theGame.tick();
+    inTick = false;
+}
+
+void MainWindow::showAbout()
+{
+    if (about) {
+        about->raise();
+        about->activateWindow();
+        return;
+    }
+    about = new AboutWindow;
+    about->show();
+}
+
+void MainWindow::tyhjenna(const GameState& state)
+{
+    screen->tyhjenna(state);
+}
+
+void MainWindow::laitapalikat(const GameState& state)
+{
+    screen->laitapalikat(state);
+}
+
+void MainWindow::paivita(const GameState& state)
+{
+    screen->paivita(state);
+}
+
+void MainWindow::showScore(const GameState& state)
+{
+    scr->setText(QString::fromStdString(scoreText(state.score)));
+}
+
+void MainWindow::pauseLabel(bool shown)
+{
+    psLabel->setText(shown ? QString::fromLatin1(kPausedText) : QString());
+}
+
+void MainWindow::gameOverLabels(bool shown)
+{
+    viesti->setText(shown ? QString::fromLatin1(kGameText) : QString());
+    viesti2->setText(shown ? QString::fromLatin1(kOverText) : QString());
+}
+
+void MainWindow::tickInterval(std::int16_t milliseconds)
+{
+    kello.setInterval(milliseconds);
+}
+
+void MainWindow::playSound(SoundEffect effect)
+{
+    sound.play(effect);
+}
+
+void MainWindow::highScoreUpdate(const GameState&)
+{
+    // The high-score table's end-of-game update is wired here.
+}
+
+void MainWindow::showHighScoreWindow()
+{
+    // The high-score window is opened here.
+}
+
+void MainWindow::clearHighScores()
+{
+    // The high-score table's Clear command is wired here.
+}
+
+}  // namespace kevora

@@ -1,0 +1,127 @@
+#include "sound_player.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <SDL.h>
+
+namespace kevora {
+
+namespace {
+constexpr double kLongestSoundSeconds = 5.0;
+}
+
+double DecodedSound::seconds() const
+{
+    const int bytesPerFrame = int(SDL_AUDIO_BITSIZE(format)) / 8 * channels;
+    if (frequency <= 0 || bytesPerFrame <= 0)
+        return 0.0;
+    return double(samples.size()) / bytesPerFrame / frequency;
+}
+
+SoundPlayer::SoundPlayer(QString soundFolder) : folder(std::move(soundFolder))
+{
+    if (folder.isEmpty())
+        folder = QCoreApplication::applicationDirPath();
+}
+
+SoundPlayer::~SoundPlayer()
+{
+    if (audioAwake)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+QString SoundPlayer::fileName(SoundEffect effect)
+{
+    return effect == SoundEffect::Rotate ? QStringLiteral("snd1.wav") : QStringLiteral("snd2.wav");
+}
+
+SoundPlayer::Outcome SoundPlayer::play(SoundEffect effect)
+{
+    return playFile(QDir(folder).filePath(fileName(effect)));
+}
+
+SoundPlayer::Outcome SoundPlayer::playFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return fallBack();
+    return playBytes(file.readAll());
+}
+
+SoundPlayer::Outcome SoundPlayer::playBytes(const QByteArray& wav)
+{
+    const std::optional<DecodedSound> sound = decode(wav);
+    if (!sound || !wakeAudio() || !playDecoded(*sound))
+        return fallBack();
+    return Outcome::Played;
+}
+
+std::optional<DecodedSound> SoundPlayer::decode(const QByteArray& wav)
+{
+    if (wav.isEmpty())
+        return std::nullopt;
+    SDL_RWops* stream = SDL_RWFromConstMem(wav.constData(), int(wav.size()));
+    if (stream == nullptr)
+        return std::nullopt;
+    SDL_AudioSpec spec{};
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    if (SDL_LoadWAV_RW(stream, 1, &spec, &buffer, &length) == nullptr)
+        return std::nullopt;
+    DecodedSound sound;
+    sound.frequency = spec.freq;
+    sound.format = spec.format;
+    sound.channels = spec.channels;
+    sound.samples.assign(buffer, buffer + length);
+    SDL_FreeWAV(buffer);
+    // Every sound holds the whole game while it plays, so anything longer than a
+    // few seconds is refused rather than freezing play.
+    if (sound.frequency <= 0 || sound.channels <= 0 || sound.seconds() > kLongestSoundSeconds)
+        return std::nullopt;
+    return sound;
+}
+
+bool SoundPlayer::wakeAudio()
+{
+    if (!audioAwake)
+        audioAwake = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    return audioAwake;
+}
+
+bool SoundPlayer::playDecoded(const DecodedSound& sound)
+{
+    SDL_AudioSpec wanted{};
+    wanted.freq = sound.frequency;
+    wanted.format = sound.format;
+    wanted.channels = static_cast<Uint8>(sound.channels);
+    wanted.samples = 1024;
+    SDL_AudioSpec obtained{};
+    // No format changes allowed: SDL converts the file's samples for the hardware.
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    if (device == 0)
+        return false;
+    const bool queued = SDL_QueueAudio(device, sound.samples.data(), Uint32(sound.samples.size())) == 0;
+    if (queued) {
+        SDL_PauseAudioDevice(device, 0);
+        // A device that stops pulling samples must not hold the game for ever.
+        const Uint64 deadline = SDL_GetTicks64() + Uint64(sound.seconds() * 1000.0) + 1000;
+        while (SDL_GetQueuedAudioSize(device) > 0 && SDL_GetTicks64() < deadline)
+            SDL_Delay(2);
+        // The device takes whole buffers ahead of playback: an empty queue only means
+        // the last buffer has started, so wait one buffer more for it to be heard.
+        SDL_Delay(Uint32(1000.0 * obtained.samples / obtained.freq) + 1);
+    }
+    SDL_CloseAudioDevice(device);
+    return queued;
+}
+
+SoundPlayer::Outcome SoundPlayer::fallBack()
+{
+    QApplication::beep();
+    return Outcome::FellBack;
+}
+
+}  // namespace kevora

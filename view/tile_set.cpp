@@ -1,0 +1,41 @@
+#include "tile_set.h"
+
+#include "game_state.h"
+
+namespace kevora {
+
+std::optional<Tile> tileForCode(std::int16_t code)
+{
+    switch (code) {
+    case 0: return Tile::tyhja;
+    case 1: return Tile::b1;
+    case 2: return Tile::b2;
+    case 3: return Tile::b3;
+    default: return std::nullopt;
+    }
+}
+
+namespace {
+QImage normalised(const QImage& picture)
+{
+    if (picture.width() == kCellPixels && picture.height() == kCellPixels)
+        return picture.convertToFormat(QImage::Format_RGB32);
+    QImage standIn(kCellPixels, kCellPixels, QImage::Format_RGB32);
+    standIn.fill(qRgb(128, 128, 128));
+    return standIn;
+}
+}  // namespace
+
+TileSet TileSet::fromResources()
+{
+    return TileSet({QImage(QStringLiteral(":/tiles/tyhja.png")), QImage(QStringLiteral(":/tiles/b1.png")),
+                    QImage(QStringLiteral(":/tiles/b2.png")), QImage(QStringLiteral(":/tiles/b3.png"))});
+}
+
+TileSet::TileSet(const std::array<QImage, kTileCount>& source)
+{
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+        pictures[i] = normalised(source[i]);
+}
+
+}  // namespace kevora

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QImage>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace kevora {
+
+// The four playfield tiles, by the names of their holders.
+enum class Tile : std::int8_t { tyhja, b1, b2, b3 };
+
+inline constexpr int kTileCount = 4;
+
+// The tile a board cell's colour code is drawn with; codes outside 0..3 have none.
+std::optional<Tile> tileForCode(std::int16_t code);
+
+// The four 32 x 32 tile pictures, held in the device's own 32-bit layout so a copy
+// is a plain row-by-row move of pixels.
+class TileSet {
+public:
+    // Loads the committed pictures from the program's resources. A picture that is
+    // missing or has the wrong size is replaced by a mid-grey square, so a broken
+    // build shows plainly wrong tiles instead of failing.
+    static TileSet fromResources();
+
+    explicit TileSet(const std::array<QImage, kTileCount>& pictures);
+
+    const QImage& image(Tile tile) const { return pictures[static_cast<std::size_t>(tile)]; }
+
+private:
+    std::array<QImage, kTileCount> pictures;
+};
+
+}  // namespace kevora
