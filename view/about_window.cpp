@@ -18,6 +18,9 @@ AboutWindow::AboutWindow()
     setWindowTitle(QStringLiteral("About KVR"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/exclamation_icon.png")));
     setAttribute(Qt::WA_DeleteOnClose);
+    // A tool window keeps out of the task bar, but Qt would not let it keep the
+    // program running; this one must, once the main window has closed.
+    setAttribute(Qt::WA_QuitOnClose, true);
     setGeometry(kClientArea);
     setFixedSize(kClientArea.size());
 

@@ -15,7 +15,6 @@ QFont gameFont(qreal points, QFont::Weight weight)
     QFont font(kFamily);
     font.setPointSizeF(points);
     font.setWeight(weight);
-    font.setStyleHint(QFont::SansSerif);
     return font;
 }
 

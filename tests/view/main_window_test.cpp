@@ -1,0 +1,546 @@
+#include <QtTest>
+
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "board_text.h"
+#include "key_codes.h"
+#include "main_window.h"
+#include "queued_random.h"
+
+using namespace kevora;
+using kevora::test::setBoard;
+
+Q_DECLARE_METATYPE(Qt::Alignment)
+
+namespace {
+
+// Columns 3 to 5 filled from row 2 down with no line of three anywhere: a piece of
+// colours 1, 2, 3 on the spawn cells locks at once, and the next spawn finds its
+// cells filled, which ends the game.
+const QStringList kNearlyFullMiddle{"0000000", "0023100", "0031200", "0012300", "0023100", "0031200",
+                                    "0012300", "0023100", "0031200", "0012300", "0023100"};
+
+QWidget* widgetNamed(QWidget& root, const QString& name)
+{
+    if (root.objectName() == name)
+        return &root;
+    if (name == QLatin1String("menubar"))
+        return static_cast<QMainWindow&>(root).menuBar();
+    if (name == QLatin1String("client"))
+        return static_cast<QMainWindow&>(root).centralWidget();
+    return root.findChild<QWidget*>(name);
+}
+
+QString labelText(QWidget& root, const char* name)
+{
+    return root.findChild<QLabel*>(QString::fromLatin1(name))->text();
+}
+
+QAction* action(QWidget& root, const char* name)
+{
+    return root.findChild<QAction*>(QString::fromLatin1(name));
+}
+
+void sendKey(QWidget* receiver, Qt::Key key, bool autoRepeat = false)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), autoRepeat);
+    QApplication::sendEvent(receiver, &press);
+}
+
+// The window with colours the test chooses and sounds from an empty folder.
+struct Fixture {
+    Fixture(std::initializer_list<QueuedRandom::Triple> pieces = {{1, 2, 3}, {1, 2, 3}})
+    {
+        for (const QueuedRandom::Triple& piece : pieces)
+            colours.queue(piece);
+        window = std::make_unique<MainWindow>(&colours, sounds.path());
+    }
+
+    void endTheGame()
+    {
+        setBoard(window->game().state, kNearlyFullMiddle);
+        for (int i = 0; i < 3 && window->game().state.ended == 0; ++i)
+            window->runTick();
+    }
+
+    QTemporaryDir sounds;
+    QueuedRandom colours;
+    std::unique_ptr<MainWindow> window;
+};
+
+// A window whose end-of-game update tries to run a tick, as the name prompt's own
+// event loop does when the timer falls due under it.
+class TickUnderPromptWindow final : public MainWindow {
+public:
+    using MainWindow::MainWindow;
+
+    void highScoreUpdate(const GameState& state) override
+    {
+        const GameState before = state;
+        drawsBefore = draws;
+        runTick();
+        drawsDuringNestedTick = draws - drawsBefore;
+        nestedTickChangedState = before.falling != state.falling || before.y1 != state.y1 || before.score != state.score
+            || before.board != state.board;
+        ++updates;
+    }
+    void tyhjenna(const GameState& state) override
+    {
+        ++draws;
+        MainWindow::tyhjenna(state);
+    }
+    void laitapalikat(const GameState& state) override
+    {
+        ++draws;
+        MainWindow::laitapalikat(state);
+    }
+
+    int draws = 0;
+    int drawsBefore = 0;
+    int drawsDuringNestedTick = -1;
+    bool nestedTickChangedState = true;
+    int updates = 0;
+};
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void controlsSitWhereTheLayoutPutsThem_data();
+    void controlsSitWhereTheLayoutPutsThem();
+    void windowAfterStartUp();
+    void firstPieceFallsWithoutCommand();
+    void menusAndTheirShortcut_data();
+    void menusAndTheirShortcut();
+    void keysActWithTheFocusOnAnyControl_data();
+    void keysActWithTheFocusOnAnyControl();
+    void autoRepeatedKeysActEachTime();
+    void otherKeysAreLeftToTheControls();
+    void pShowsAndHidesPaused();
+    void newGameStartsAfresh_data();
+    void newGameStartsAfresh();
+    void lockOnFullSpawnShowsGameOver();
+    void tickDuringNamePromptIsDropped();
+    void toggleSoundTwiceGivesSoundOn();
+    void repaintShowsTheBoardWithThePieceOnTop();
+    void tickIntervalFollowsTheRules();
+    void aboutOpenedTwiceGivesOneWindow();
+    void aboutWindowKeepsGameKeysAway();
+    void closingTheMainWindowStopsPlayButLeavesAbout();
+};
+
+void MainWindowTest::controlsSitWhereTheLayoutPutsThem_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QColor>("colour");  // invalid: the button text colour
+    QTest::addColumn<qreal>("points");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<Qt::Alignment>("alignment");
+    const QColor red(255, 0, 0), green(0, 255, 0), yellow(255, 255, 0);
+    QTest::newRow("logo KE") << "Label1_0" << QRect(248, 16, 33, 25) << "KE" << red << 15.75 << false
+                             << Qt::Alignment(Qt::AlignLeft);
+    QTest::newRow("logo VORA") << "Label1_1" << QRect(280, 16, 65, 25) << "VORA" << green << 15.75 << false
+                               << Qt::Alignment(Qt::AlignLeft);
+    QTest::newRow("Label2") << "Label2" << QRect(264, 112, 89, 25) << "SCORE:" << yellow << 12.75 << false
+                            << Qt::Alignment(Qt::AlignHCenter);
+    QTest::newRow("Scr") << "Scr" << QRect(264, 144, 89, 25) << " 0" << yellow << 12.75 << false
+                         << Qt::Alignment(Qt::AlignHCenter);
+    QTest::newRow("psLabel") << "psLabel" << QRect(248, 184, 105, 25) << "" << red << 15.75 << false
+                             << Qt::Alignment(Qt::AlignHCenter);
+    QTest::newRow("viesti") << "viesti" << QRect(240, 232, 121, 33) << "" << QColor() << 18.0 << true
+                            << Qt::Alignment(Qt::AlignHCenter);
+    QTest::newRow("viesti2") << "viesti2" << QRect(240, 264, 121, 33) << "" << QColor() << 18.0 << true
+                             << Qt::Alignment(Qt::AlignHCenter);
+}
+
+void MainWindowTest::controlsSitWhereTheLayoutPutsThem()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    QFETCH(QColor, colour);
+    QFETCH(qreal, points);
+    QFETCH(bool, bold);
+    QFETCH(Qt::Alignment, alignment);
+    Fixture fixture;
+    auto* label = fixture.window->centralWidget()->findChild<QLabel*>(name);
+    QVERIFY(label != nullptr);
+    QCOMPARE(label->geometry(), geometry);
+    QCOMPARE(label->text(), text);
+    const QColor expected = colour.isValid() ? colour : fixture.window->palette().color(QPalette::ButtonText);
+    QCOMPARE(label->palette().color(QPalette::WindowText), expected);
+    QCOMPARE(label->font().family(), QStringLiteral("Comic Sans MS"));
+    QCOMPARE(label->font().pointSizeF(), points);
+    QCOMPARE(label->font().bold(), bold);
+    QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, alignment);
+    QVERIFY(label->autoFillBackground());
+    QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+    QVERIFY(QFontInfo(label->font()).family() != QString());
+}
+
+void MainWindowTest::windowAfterStartUp()
+{
+    Fixture fixture;
+    MainWindow& window = *fixture.window;
+    QCOMPARE(window.windowTitle(), QStringLiteral("Kevora"));
+    QCOMPARE(window.centralWidget()->size(), QSize(369, 368));
+    QCOMPARE(window.minimumSize(), window.maximumSize());
+    QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+    QCOMPARE(window.surface().geometry(), QRect(8, 8, 225, 353));
+    QCOMPARE(window.surface().image().size(), QSize(225, 353));
+    QCOMPARE(window.game().state.soundOn, std::int16_t(1));
+    QVERIFY(window.timer().isActive());
+    QCOMPARE(window.timer().interval(), 1000);
+    QVERIFY(!window.windowIcon().isNull());
+    // The client area starts at (165, 123); the menu bar sits just above it.
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.centralWidget()->mapToGlobal(QPoint(0, 0)), QPoint(165, 123));
+    QCOMPARE(window.menuBar()->mapToGlobal(QPoint(0, window.menuBar()->height())), QPoint(165, 123));
+}
+
+void MainWindowTest::firstPieceFallsWithoutCommand()
+{
+    Fixture fixture;
+    GameState& state = fixture.window->game().state;
+    QCOMPARE(state.y1, std::int16_t(0));
+    fixture.window->runTick();
+    QCOMPARE(state.y1, std::int16_t(32));
+    QCOMPARE(state.row1, std::int16_t(2));
+}
+
+void MainWindowTest::menusAndTheirShortcut_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QKeySequence>("shortcut");
+    QTest::newRow("new") << "new" << "&New Game" << QKeySequence(Qt::Key_F2);
+    QTest::newRow("tgllesnd") << "tgllesnd" << "&Toggle sound" << QKeySequence();
+    QTest::newRow("about") << "about" << "&About" << QKeySequence();
+    QTest::newRow("ext") << "ext" << "E&xit" << QKeySequence();
+    QTest::newRow("shw") << "shw" << "&Show" << QKeySequence();
+    QTest::newRow("clrhgh") << "clrhgh" << "&Clear" << QKeySequence();
+}
+
+void MainWindowTest::menusAndTheirShortcut()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QKeySequence, shortcut);
+    Fixture fixture;
+    QAction* item = fixture.window->findChild<QAction*>(name);
+    QVERIFY(item != nullptr);
+    QCOMPARE(item->text(), caption);
+    QCOMPARE(item->shortcut(), shortcut);
+    QVERIFY(!item->isCheckable());
+    const QList<QAction*> menus = fixture.window->menuBar()->actions();
+    QCOMPARE(menus.size(), 2);
+    QCOMPARE(menus[0]->text(), QStringLiteral("&Game"));
+    QCOMPARE(menus[1]->text(), QStringLiteral("&Highscore"));
+}
+
+void MainWindowTest::keysActWithTheFocusOnAnyControl_data()
+{
+    QTest::addColumn<QString>("receiver");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("x1");
+    QTest::addColumn<int>("y1");
+    QTest::addColumn<int>("color1");
+    QTest::addColumn<int>("paused");
+    const QStringList receivers{"screen", "Label1_0", "Label2", "Scr", "viesti2", "menubar", "client", "Form1"};
+    for (const QString& receiver : receivers) {
+        const QByteArray r = receiver.toLatin1();
+        QTest::addRow("%s Left", r.data()) << receiver << int(Qt::Key_Left) << 32 << 0 << 1 << 0;
+        QTest::addRow("%s Right", r.data()) << receiver << int(Qt::Key_Right) << 96 << 0 << 1 << 0;
+        QTest::addRow("%s Up", r.data()) << receiver << int(Qt::Key_Up) << 64 << 0 << 3 << 0;
+        QTest::addRow("%s Down", r.data()) << receiver << int(Qt::Key_Down) << 64 << 32 << 1 << 0;
+        QTest::addRow("%s P", r.data()) << receiver << int(Qt::Key_P) << 64 << 0 << 1 << 1;
+    }
+}
+
+void MainWindowTest::keysActWithTheFocusOnAnyControl()
+{
+    QFETCH(QString, receiver);
+    QFETCH(int, key);
+    QFETCH(int, x1);
+    QFETCH(int, y1);
+    QFETCH(int, color1);
+    QFETCH(int, paused);
+    Fixture fixture;
+    QWidget* target = widgetNamed(*fixture.window, receiver);
+    QVERIFY(target != nullptr);
+    action(*fixture.window, "tgllesnd")->trigger();
+    sendKey(target, static_cast<Qt::Key>(key));
+    const GameState& state = fixture.window->game().state;
+    QCOMPARE(int(state.x1), x1);
+    QCOMPARE(int(state.y1), y1);
+    QCOMPARE(int(state.color1), color1);
+    QCOMPARE(int(state.paused), paused);
+}
+
+void MainWindowTest::autoRepeatedKeysActEachTime()
+{
+    Fixture fixture;
+    for (int i = 0; i < 3; ++i)
+        sendKey(&fixture.window->surface(), Qt::Key_Left, i > 0);
+    // Two steps reach the left wall; the third is stopped by it.
+    QCOMPARE(fixture.window->game().state.x1, std::int16_t(0));
+    QCOMPARE(fixture.window->game().state.col1, std::int16_t(1));
+}
+
+void MainWindowTest::otherKeysAreLeftToTheControls()
+{
+    Fixture fixture;
+    const GameState before = fixture.window->game().state;
+    for (Qt::Key key : {Qt::Key_A, Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape})
+        sendKey(&fixture.window->surface(), key);
+    const GameState& after = fixture.window->game().state;
+    QCOMPARE(after.x1, before.x1);
+    QCOMPARE(after.y1, before.y1);
+    QCOMPARE(after.paused, before.paused);
+    QCOMPARE(after.color1, before.color1);
+}
+
+void MainWindowTest::pShowsAndHidesPaused()
+{
+    Fixture fixture;
+    MainWindow& window = *fixture.window;
+    sendKey(&window.surface(), Qt::Key_P);
+    QCOMPARE(labelText(window, "psLabel"), QStringLiteral("PAUSED"));
+    window.runTick();
+    QCOMPARE(window.game().state.y1, std::int16_t(0));
+    sendKey(&window.surface(), Qt::Key_P);
+    QCOMPARE(labelText(window, "psLabel"), QString());
+    window.runTick();
+    QCOMPARE(window.game().state.y1, std::int16_t(32));
+}
+
+void MainWindowTest::newGameStartsAfresh_data()
+{
+    QTest::addColumn<bool>("afterGameOver");
+    QTest::addColumn<bool>("byF2");
+    QTest::newRow("paused, F2") << false << true;
+    QTest::newRow("paused, menu") << false << false;
+    QTest::newRow("game over, F2") << true << true;
+    QTest::newRow("game over, menu") << true << false;
+}
+
+void MainWindowTest::newGameStartsAfresh()
+{
+    QFETCH(bool, afterGameOver);
+    QFETCH(bool, byF2);
+    Fixture fixture({{1, 2, 3}, {1, 2, 3}, {2, 2, 1}});
+    MainWindow& window = *fixture.window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    if (afterGameOver) {
+        fixture.endTheGame();
+        QCOMPARE(labelText(window, "viesti"), QStringLiteral("GAME"));
+    } else {
+        window.game().state.board[11][1] = 3;
+        window.game().addPoints(40);
+        sendKey(&window.surface(), Qt::Key_P);
+        QCOMPARE(labelText(window, "psLabel"), QStringLiteral("PAUSED"));
+    }
+    if (byF2)
+        QTest::keyClick(&window.surface(), Qt::Key_F2);
+    else
+        action(window, "new")->trigger();
+
+    const GameState& state = window.game().state;
+    QCOMPARE(state.ended, std::int16_t(0));
+    QCOMPARE(state.paused, std::int16_t(0));
+    QCOMPARE(state.score, std::int16_t(0));
+    QCOMPARE(labelText(window, "Scr"), QStringLiteral(" 0"));
+    QCOMPARE(labelText(window, "psLabel"), QString());
+    QCOMPARE(labelText(window, "viesti"), QString());
+    QCOMPARE(labelText(window, "viesti2"), QString());
+    for (int row = 1; row <= kRows; ++row)
+        for (int col = 1; col <= kCols; ++col)
+            QCOMPARE(state.board[std::size_t(row)][std::size_t(col)], std::int16_t(0));
+    QCOMPARE(state.y1, std::int16_t(0));
+    QCOMPARE(state.x1, std::int16_t(64));
+    window.runTick();
+    QCOMPARE(state.y1, std::int16_t(32));
+}
+
+void MainWindowTest::lockOnFullSpawnShowsGameOver()
+{
+    Fixture fixture;
+    MainWindow& window = *fixture.window;
+    QCOMPARE(labelText(window, "viesti"), QString());
+    fixture.endTheGame();
+    QCOMPARE(window.game().state.ended, std::int16_t(1));
+    QCOMPARE(labelText(window, "viesti"), QStringLiteral("GAME"));
+    QCOMPARE(labelText(window, "viesti2"), QStringLiteral("OVER!"));
+    QCOMPARE(labelText(window, "Scr"), QStringLiteral(" 2"));
+    // Play has stopped: further ticks change nothing.
+    const GameState before = window.game().state;
+    window.runTick();
+    QCOMPARE(window.game().state.board, before.board);
+    QCOMPARE(window.game().state.y1, before.y1);
+}
+
+void MainWindowTest::tickDuringNamePromptIsDropped()
+{
+    QueuedRandom colours;
+    colours.queue({1, 2, 3});
+    colours.queue({1, 2, 3});
+    QTemporaryDir sounds;
+    TickUnderPromptWindow window(&colours, sounds.path());
+    setBoard(window.game().state, kNearlyFullMiddle);
+    for (int i = 0; i < 3 && window.game().state.ended == 0; ++i)
+        window.runTick();
+    QCOMPARE(window.updates, 1);
+    QCOMPARE(window.drawsDuringNestedTick, 0);
+    QVERIFY(!window.nestedTickChangedState);
+    QCOMPARE(window.game().state.ended, std::int16_t(1));
+    // Once the outer tick has ended, ticks run again.
+    window.game().newGame();
+    window.runTick();
+    QCOMPARE(window.game().state.y1, std::int16_t(32));
+}
+
+void MainWindowTest::toggleSoundTwiceGivesSoundOn()
+{
+    Fixture fixture;
+    QAction* toggle = action(*fixture.window, "tgllesnd");
+    toggle->trigger();
+    QCOMPARE(fixture.window->game().state.soundOn, std::int16_t(0));
+    toggle->trigger();
+    QCOMPARE(fixture.window->game().state.soundOn, std::int16_t(1));
+}
+
+void MainWindowTest::repaintShowsTheBoardWithThePieceOnTop()
+{
+    Fixture fixture({{2, 1, 2}});
+    MainWindow& window = *fixture.window;
+    GameState& state = window.game().state;
+    setBoard(state, {"0033300", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000",
+                     "0000000", "0000000", "1000003"});
+    state.curRow = 4;
+    state.drawY = 17;
+    window.repaintPlayfield();
+    const QImage& image = window.surface().image();
+    const TileSet& tiles = window.surface().tiles();
+    auto cell = [&](int row, int col) { return image.copy((col - 1) * 32, (row - 1) * 32, 32, 32); };
+    QCOMPARE(cell(1, 3), tiles.image(Tile::b2));
+    QCOMPARE(cell(1, 4), tiles.image(Tile::b1));
+    QCOMPARE(cell(1, 5), tiles.image(Tile::b2));
+    QCOMPARE(cell(11, 1), tiles.image(Tile::b1));
+    QCOMPARE(cell(11, 7), tiles.image(Tile::b3));
+    QCOMPARE(cell(6, 4), tiles.image(Tile::tyhja));
+    // The redraw's cursors end where its scan stops.
+    QCOMPARE(state.curRow, std::int16_t(12));
+    QCOMPARE(state.curCol, std::int16_t(1));
+    QCOMPARE(state.drawX, std::int16_t(0));
+    QCOMPARE(state.drawY, std::int16_t(352));
+}
+
+void MainWindowTest::tickIntervalFollowsTheRules()
+{
+    Fixture fixture;
+    MainWindow& window = *fixture.window;
+    window.game().addPoints(3000);
+    window.runTick();
+    QCOMPARE(window.timer().interval(), 400);
+    QVERIFY(window.timer().isActive());
+}
+
+void MainWindowTest::aboutOpenedTwiceGivesOneWindow()
+{
+    Fixture fixture;
+    MainWindow& window = *fixture.window;
+    action(window, "about")->trigger();
+    QPointer<AboutWindow> first = window.aboutWindow();
+    QVERIFY(first != nullptr);
+    action(window, "about")->trigger();
+    QCOMPARE(window.aboutWindow(), first.data());
+    int open = 0;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (qobject_cast<AboutWindow*>(top) != nullptr && top->isVisible())
+            ++open;
+    QCOMPARE(open, 1);
+
+    QCOMPARE(first->windowTitle(), QStringLiteral("About KVR"));
+    QCOMPARE(first->geometry(), QRect(185, 161, 296, 127));
+    QCOMPARE(first->minimumSize(), first->maximumSize());
+    QVERIFY(!(first->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(!first->windowIcon().isNull());
+    QCOMPARE(first->findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("Version 1.0"));
+    QCOMPARE(first->findChild<QLabel*>(QStringLiteral("Label1_0"))->text(), QStringLiteral("KE"));
+    QCOMPARE(first->findChild<QLabel*>(QStringLiteral("Label1_1"))->text(), QStringLiteral("VORA"));
+    QPushButton* ok = first->okButton();
+    QCOMPARE(ok->text(), QStringLiteral("OK"));
+    QCOMPARE(ok->geometry(), QRect(112, 96, 49, 25));
+    QVERIFY(!ok->isDefault() && !ok->autoDefault());
+    QCOMPARE(first->focusWidget(), ok);
+
+    // Esc leaves it open; OK closes it, and the next About makes a new window.
+    QTest::keyClick(ok, Qt::Key_Escape);
+    QVERIFY(first->isVisible());
+    QTest::mouseClick(ok, Qt::LeftButton);
+    QTRY_VERIFY(first.isNull());
+    action(window, "about")->trigger();
+    QVERIFY(window.aboutWindow() != nullptr);
+    QCOMPARE(window.aboutWindow()->geometry(), QRect(185, 161, 296, 127));
+    window.aboutWindow()->close();
+}
+
+void MainWindowTest::aboutWindowKeepsGameKeysAway()
+{
+    Fixture fixture;
+    MainWindow& window = *fixture.window;
+    window.showAbout();
+    const GameState before = window.game().state;
+    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Down, Qt::Key_P})
+        sendKey(window.aboutWindow()->okButton(), key);
+    QCOMPARE(window.game().state.x1, before.x1);
+    QCOMPARE(window.game().state.y1, before.y1);
+    QCOMPARE(window.game().state.paused, before.paused);
+    // The game goes on meanwhile.
+    window.runTick();
+    QCOMPARE(window.game().state.y1, std::int16_t(before.y1 + 32));
+    window.aboutWindow()->close();
+}
+
+void MainWindowTest::closingTheMainWindowStopsPlayButLeavesAbout()
+{
+    Fixture fixture;
+    MainWindow& window = *fixture.window;
+    window.show();
+    window.showAbout();
+    QPointer<AboutWindow> about = window.aboutWindow();
+    bool aboutOutlivedTheMainWindow = false;
+    bool gaveUp = false;
+    // Run the program's own event loop: Exit closes the main window first, and
+    // the loop must go on until the About window is closed as well.
+    QTimer::singleShot(0, &window, [&] {
+        action(window, "ext")->trigger();
+        QVERIFY(!window.isVisible());
+        QVERIFY(!window.timer().isActive());
+    });
+    QTimer::singleShot(100, qApp, [&] {
+        aboutOutlivedTheMainWindow = about != nullptr && about->isVisible();
+        if (about)
+            about->close();
+    });
+    QTimer::singleShot(10000, qApp, [&] {
+        gaveUp = true;
+        QCoreApplication::quit();
+    });
+    QApplication::exec();
+    QVERIFY(aboutOutlivedTheMainWindow);
+    QVERIFY2(!gaveUp, "the program did not end when its last window closed");
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
