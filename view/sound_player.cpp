@@ -86,8 +86,12 @@ std::optional<DecodedSound> SoundPlayer::decode(const QByteArray& wav)
 
 bool SoundPlayer::wakeAudio()
 {
-    if (!audioAwake)
+    if (!audioAwake) {
+        // SDL would otherwise catch the interrupt and termination signals and turn
+        // them into quit events nobody reads, leaving a game that cannot be stopped.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         audioAwake = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    }
     return audioAwake;
 }
 

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <csignal>
 
 #include "sound_player.h"
 
@@ -64,6 +65,8 @@ private slots:
     void missingFileFallsBackAtOnce();
     void unplayableBytesFallBack_data();
     void unplayableBytesFallBack();
+    void soundLeavesTheTerminationSignalsAlone_data();
+    void soundLeavesTheTerminationSignalsAlone();
     void theGamesOwnSoundsAreShort_data();
     void theGamesOwnSoundsAreShort();
 };
@@ -153,6 +156,33 @@ void SoundPlayerTest::unplayableBytesFallBack()
     QVERIFY(!SoundPlayer::decode(bytes).has_value());
     SoundPlayer player;
     QCOMPARE(player.playBytes(bytes), SoundPlayer::Outcome::FellBack);
+}
+
+void SoundPlayerTest::soundLeavesTheTerminationSignalsAlone_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGINT") << SIGINT;
+}
+
+void SoundPlayerTest::soundLeavesTheTerminationSignalsAlone()
+{
+    // Regression: once the audio had woken, the game ignored a plain kill.
+    QFETCH(int, signalNumber);
+    // The test framework has its own handler; SDL only takes over the default one.
+    struct sigaction framework {};
+    struct sigaction byDefault {};
+    byDefault.sa_handler = SIG_DFL;
+    QCOMPARE(sigaction(signalNumber, &byDefault, &framework), 0);
+    struct sigaction current {};
+    {
+        SoundPlayer player;
+        const SoundPlayer::Outcome outcome = player.playBytes(wav(framesFor(10)));
+        sigaction(signalNumber, nullptr, &current);
+        sigaction(signalNumber, &framework, nullptr);
+        QCOMPARE(outcome, SoundPlayer::Outcome::Played);
+    }
+    QVERIFY(current.sa_handler == SIG_DFL);
 }
 
 void SoundPlayerTest::theGamesOwnSoundsAreShort_data()
