@@ -96,32 +96,30 @@ void MainWindow::buildLabels(QWidget* parent)
     viesti2 = addLabel(parent, {"viesti2", QString(), {240, 264, 121, 33}, buttonText, message, Qt::AlignHCenter});
 }
 
+namespace {
+template <typename Slot>
+QAction* addItem(QMenu* menu, const char* name, const char* caption, MainWindow* window, Slot slot)
+{
+    QAction* item = menu->addAction(QString::fromLatin1(caption));
+    item->setObjectName(QString::fromLatin1(name));
+    QObject::connect(item, &QAction::triggered, window, slot);
+    return item;
+}
+}  // namespace
+
 void MainWindow::buildMenus()
 {
     QMenu* gme = menuBar()->addMenu(QStringLiteral("&Game"));
     gme->setObjectName(QStringLiteral("gme"));
-    QAction* newGame = gme->addAction(QStringLiteral("&New Game"));
-    newGame->setObjectName(QStringLiteral("new"));
-    newGame->setShortcut(Qt::Key_F2);
-    connect(newGame, &QAction::triggered, this, [this] { theGame.newGame(); });
-    QAction* tgllesnd = gme->addAction(QStringLiteral("&Toggle sound"));
-    tgllesnd->setObjectName(QStringLiteral("tgllesnd"));
-    connect(tgllesnd, &QAction::triggered, this, [this] { theGame.toggleSound(); });
-    QAction* aboutItem = gme->addAction(QStringLiteral("&About"));
-    aboutItem->setObjectName(QStringLiteral("about"));
-    connect(aboutItem, &QAction::triggered, this, &MainWindow::showAbout);
-    QAction* ext = gme->addAction(QStringLiteral("E&xit"));
-    ext->setObjectName(QStringLiteral("ext"));
-    connect(ext, &QAction::triggered, this, &QWidget::close);
+    addItem(gme, "new", "&New Game", this, [this] { theGame.newGame(); })->setShortcut(Qt::Key_F2);
+    addItem(gme, "tgllesnd", "&Toggle sound", this, [this] { theGame.toggleSound(); });
+    addItem(gme, "about", "&About", this, &MainWindow::showAbout);
+    addItem(gme, "ext", "E&xit", this, &QWidget::close);
 
     QMenu* hgh = menuBar()->addMenu(QStringLiteral("&Highscore"));
     hgh->setObjectName(QStringLiteral("hgh"));
-    QAction* shw = hgh->addAction(QStringLiteral("&Show"));
-    shw->setObjectName(QStringLiteral("shw"));
-    connect(shw, &QAction::triggered, this, &MainWindow::showHighScoreWindow);
-    QAction* clrhgh = hgh->addAction(QStringLiteral("&Clear"));
-    clrhgh->setObjectName(QStringLiteral("clrhgh"));
-    connect(clrhgh, &QAction::triggered, this, &MainWindow::clearHighScores);
+    addItem(hgh, "shw", "&Show", this, &MainWindow::showHighScoreWindow);
+    addItem(hgh, "clrhgh", "&Clear", this, &MainWindow::clearHighScores);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)

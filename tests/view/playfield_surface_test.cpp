@@ -176,6 +176,9 @@ private slots:
     void copyOffTheCellGridForgetsTheCellsItTouches_data();
     void copyOffTheCellGridForgetsTheCellsItTouches();
     void randomCopiesMatchTheReference();
+    void onlyChangedCellsAreRepainted_data();
+    void onlyChangedCellsAreRepainted();
+    void doubleDensityShowsEachPixelAsASquare();
     void playedGamesMatchTheReference();
 };
 
@@ -405,6 +408,89 @@ void PlayfieldSurfaceTest::randomCopiesMatchTheReference()
         if (surface.image() != reference.image())
             QFAIL(qPrintable(QStringLiteral("step %1: %2").arg(step).arg(firstDifference(surface.image(), reference.image()))));
     }
+}
+
+namespace {
+// Collects the areas the surface is asked to paint.
+class PaintRecorder final : public QObject {
+public:
+    QRegion painted;
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            painted += static_cast<QPaintEvent*>(event)->region();
+            ++paints;
+        }
+        return false;
+    }
+};
+}  // namespace
+
+void PlayfieldSurfaceTest::onlyChangedCellsAreRepainted_data()
+{
+    QTest::addColumn<QStringList>("board");
+    QTest::addColumn<QRect>("changed");  // empty: nothing may be repainted
+    const QStringList stack{"0000000", "0000000", "0000000", "0000000", "0000000", "0000000",
+                            "0000000", "0000000", "0000000", "0120000", "3123000"};
+    QTest::newRow("same board again") << stack << QRect();
+    QStringList oneCell = stack;
+    oneCell[9] = QStringLiteral("0100000");
+    QTest::newRow("one block cleared") << oneCell << QRect(64, 288, 32, 32);
+    QStringList twoCells = stack;
+    twoCells[0] = QStringLiteral("3000000");
+    twoCells[9] = QStringLiteral("0000000");
+    QTest::newRow("top-left and one in row 10") << twoCells << QRect(0, 0, 96, 320);
+}
+
+void PlayfieldSurfaceTest::onlyChangedCellsAreRepainted()
+{
+    QFETCH(QStringList, board);
+    QFETCH(QRect, changed);
+    PlayfieldSurface surface;
+    surface.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&surface));
+    GameState state;
+    setBoard(state, {"0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000",
+                     "0000000", "0120000", "3123000"});
+    surface.paivita(state);
+    QCoreApplication::processEvents();
+    PaintRecorder recorder;
+    surface.installEventFilter(&recorder);
+    setBoard(state, board);
+    surface.paivita(state);
+    QCoreApplication::processEvents();
+    if (changed.isEmpty()) {
+        QCOMPARE(recorder.paints, 0);
+        return;
+    }
+    QVERIFY(recorder.paints > 0);
+    // The repainted area lies within the changed cells' bounds and is far from
+    // the whole surface.
+    QVERIFY2(changed.contains(recorder.painted.boundingRect()),
+             qPrintable(QStringLiteral("painted %1 pixels").arg(recorder.painted.boundingRect().width())));
+    QVERIFY(recorder.painted.boundingRect().width() * recorder.painted.boundingRect().height()
+            <= changed.width() * changed.height());
+}
+
+void PlayfieldSurfaceTest::doubleDensityShowsEachPixelAsASquare()
+{
+    PlayfieldSurface surface;
+    GameState state;
+    setBoard(state, {"1230000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000",
+                     "0000000", "0000000", "3210321"});
+    surface.paivita(state);
+    QImage shown(kSurfaceWidth * 2, kSurfaceHeight * 2, QImage::Format_RGB32);
+    shown.setDevicePixelRatio(2.0);
+    shown.fill(Qt::magenta);
+    surface.render(&shown);
+    const QImage& image = surface.image();
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (opaque(shown.pixel(x, y)) != opaque(image.pixel(x / 2, y / 2)))
+                QFAIL(qPrintable(QStringLiteral("device pixel (%1, %2) differs").arg(x).arg(y)));
 }
 
 void PlayfieldSurfaceTest::playedGamesMatchTheReference()
