@@ -467,12 +467,10 @@ void PlayfieldSurfaceTest::onlyChangedCellsAreRepainted()
         return;
     }
     QVERIFY(recorder.paints > 0);
-    // The repainted area lies within the changed cells' bounds and is far from
-    // the whole surface.
-    QVERIFY2(changed.contains(recorder.painted.boundingRect()),
-             qPrintable(QStringLiteral("painted %1 pixels").arg(recorder.painted.boundingRect().width())));
-    QVERIFY(recorder.painted.boundingRect().width() * recorder.painted.boundingRect().height()
-            <= changed.width() * changed.height());
+    const QRect painted = recorder.painted.boundingRect();
+    QVERIFY2(changed.contains(painted), qPrintable(QStringLiteral("painted %1 x %2 pixels")
+                                                        .arg(painted.width())
+                                                        .arg(painted.height())));
 }
 
 void PlayfieldSurfaceTest::doubleDensityShowsEachPixelAsASquare()
