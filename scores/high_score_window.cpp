@@ -15,8 +15,6 @@ constexpr double kPointSize = 14.25;
 
 QFont labelFont(bool bold)
 {
-    // Comic Neue stands in where the original face is not installed.
-    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
     QFont font(QStringLiteral("Comic Sans MS"));
     font.setPointSizeF(kPointSize);
     font.setBold(bold);
@@ -44,6 +42,9 @@ HighScoreWindow::HighScoreWindow(const HighScoreTable& table, const QIcon& icon)
                            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    // Comic Neue stands in where the original face is not installed; adding the
+    // same substitute again changes nothing.
+    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
     setWindowTitle(QStringLiteral("Highscore"));
     if (!icon.isNull())
         setWindowIcon(icon);

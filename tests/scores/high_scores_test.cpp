@@ -226,13 +226,23 @@ void deleteClosedWindows()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-TEST(Show, TwiceGivesOneWindowReadOnce)
-{
+class Show : public testing::Test {
+protected:
+    Show() { folder.put("hsco.dat", "A\r\n500\r\nB\r\n400\r\nC\r\n300\r\nD\r\n100\r\n"); }
+    ~Show() override
+    {
+        if (scores.window() != nullptr)
+            scores.window()->close();
+        deleteClosedWindows();
+    }
+
     const TestFolder folder;
-    folder.put("hsco.dat", "A\r\n500\r\nB\r\n400\r\nC\r\n300\r\nD\r\n100\r\n");
     Player player;
     HighScores scores = player.scoresIn(folder.filePath("hsco.dat"));
+};
 
+TEST_F(Show, TwiceGivesOneWindowReadOnce)
+{
     scores.show();
     QPointer<kevora::HighScoreWindow> first = scores.window();
     ASSERT_FALSE(first.isNull());
@@ -255,18 +265,12 @@ TEST(Show, TwiceGivesOneWindowReadOnce)
     ASSERT_NE(scores.window(), nullptr);
     EXPECT_EQ(scores.window()->nameLabel(0)->text(), "Brunkel");
     EXPECT_EQ(scores.window()->scoreLabel(0)->text(), "0");
-    scores.window()->close();
-    deleteClosedWindows();
 }
 
 // Regression: Show right after a close, before the closed window was deleted,
 // raised the dying window and no window stayed on screen.
-TEST(Show, RightAfterACloseOpensAFreshWindow)
+TEST_F(Show, RightAfterACloseOpensAFreshWindow)
 {
-    const TestFolder folder;
-    folder.put("hsco.dat", "A\r\n500\r\nB\r\n400\r\nC\r\n300\r\nD\r\n100\r\n");
-    Player player;
-    HighScores scores = player.scoresIn(folder.filePath("hsco.dat"));
     scores.show();
     QPointer<kevora::HighScoreWindow> first = scores.window();
     first->close();
@@ -279,8 +283,6 @@ TEST(Show, RightAfterACloseOpensAFreshWindow)
     deleteClosedWindows();
     EXPECT_TRUE(first.isNull());
     EXPECT_NE(scores.window(), nullptr);
-    scores.window()->close();
-    deleteClosedWindows();
 }
 
 }  // namespace
