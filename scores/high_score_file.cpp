@@ -14,14 +14,17 @@ namespace kevora {
 
 namespace {
 
-QByteArray readPrefix(const QString& path)
+HighScoreFile::Reading readTable(const QString& path)
 {
     QFile file(path);
+    if (!file.exists())
+        return {HighScoreTable::cleared(), std::nullopt};
     if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
+        return {HighScoreTable::cleared(), QCoreApplication::translate("HighScoreFile", "%1 could not be read: %2")
+                                               .arg(QDir::toNativeSeparators(path), file.errorString())};
     // The table needs only the first eight lines; a bounded read keeps a huge file
     // from costing time or memory.
-    return file.read(HighScoreTable::kReadLimit);
+    return {HighScoreTable::fromBytes(file.read(HighScoreTable::kReadLimit)), std::nullopt};
 }
 
 QString failure(const QString& path, const QString& reason)
@@ -53,7 +56,7 @@ HighScoreFile HighScoreFile::choose(const QString& programDir, const QString& da
 {
     const QString fileName = QString::fromLatin1(kFileName);
     const QString beside = QDir(programDir).filePath(fileName);
-    if (canWrite(beside))
+    if (dataDir.isEmpty() || canWrite(beside))
         return HighScoreFile(beside);
     return HighScoreFile(QDir(dataDir).filePath(fileName), beside);
 }
@@ -74,11 +77,18 @@ QString HighScoreFile::seedPath() const
     return seed;
 }
 
+HighScoreFile::Reading HighScoreFile::load() const
+{
+    // The seed is only ever read, so a seed that cannot be read risks nothing: it
+    // simply gives the cleared table.
+    if (!seed.isEmpty() && !QFileInfo::exists(filePath))
+        return {readTable(seed).table, std::nullopt};
+    return readTable(filePath);
+}
+
 HighScoreTable HighScoreFile::read() const
 {
-    if (!seed.isEmpty() && !QFileInfo::exists(filePath))
-        return HighScoreTable::fromBytes(readPrefix(seed));
-    return HighScoreTable::fromBytes(readPrefix(filePath));
+    return load().table;
 }
 
 std::optional<QString> HighScoreFile::write(const HighScoreTable& table) const

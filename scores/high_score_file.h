@@ -27,7 +27,8 @@ public:
 
     // The file beside the program when it can be replaced there; otherwise the one in
     // dataDir, seeded from the one beside the program. An installed game's folder is
-    // usually read-only, and writing there would lose every score in silence.
+    // usually read-only, and writing there would lose every score in silence. With no
+    // dataDir at all the file stays beside the program, where a failed write is told.
     static HighScoreFile choose(const QString& programDir, const QString& dataDir,
                                 const WritableTest& canWrite = &HighScoreFile::canReplace);
     // choose() with the program's own folder and the per-user data folder.
@@ -36,7 +37,15 @@ public:
     QString path() const;
     QString seedPath() const;
 
-    // A missing or unreadable file reads as the cleared table.
+    struct Reading {
+        HighScoreTable table;
+        // Why a file that is there could not be read; the table is then the cleared
+        // one, and writing over that file would lose scores the player cannot see.
+        std::optional<QString> failure;
+    };
+    // A missing file reads as the cleared table, and is no failure.
+    Reading load() const;
+    // load()'s table alone, for showing it.
     HighScoreTable read() const;
     // Replaces the file whole and atomically: when anything fails the old file keeps
     // its bytes and the reason is returned.

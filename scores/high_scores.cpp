@@ -34,12 +34,16 @@ HighScores::HighScores(HighScoreFile file, QIcon icon, NameAsker asker, FailureR
 
 bool HighScores::update(qint64 score, QWidget* parent)
 {
-    const HighScoreTable table = scoreFile.read();
-    const int rank = table.rankFor(score);
+    const HighScoreFile::Reading stored = scoreFile.load();
+    if (stored.failure) {
+        reporter(parent, *stored.failure);
+        return false;
+    }
+    const int rank = stored.table.rankFor(score);
     if (rank == 0)
         return false;
     const QString name = asker(parent);
-    save(table.withEntry(rank, name, score), parent);
+    save(stored.table.withEntry(rank, name, score), parent);
     return true;
 }
 

@@ -31,8 +31,9 @@ public:
 
     // Enters score into the table when it beats a stored one: asks the name (a modal
     // prompt over parent) and rewrites the file. Returns whether there was a new
-    // entry; a score that beats nothing asks nothing and writes nothing. A failed
-    // write is reported and the game goes on.
+    // entry; a score that beats nothing asks nothing and writes nothing. A file that
+    // is there but cannot be read is reported and left alone, and so is a failed
+    // write; the game goes on either way.
     bool update(qint64 score, QWidget* parent);
     // Writes the cleared table, asking nothing. An open window keeps what it shows.
     void clear(QWidget* parent);

@@ -19,17 +19,41 @@ using kevora::HighScoreTable;
 const QByteArray kStored = "Anna\r\n500\r\nBert\r\n400\r\nCilla\r\n300\r\nDan\r\n200\r\n";
 const QByteArray kCleared = "Brunkel\r\n0\r\nBrunkel\r\n0\r\nBrunkel\r\n0\r\nBrunkel\r\n0\r\n";
 
-TEST(HighScoreFile, MissingFileReadsAsTheClearedTable)
+TEST(HighScoreFile, MissingFileReadsAsTheClearedTableAndIsNoFailure)
 {
     const TestFolder folder;
-    EXPECT_EQ(HighScoreFile(folder.filePath("hsco.dat")).read(), HighScoreTable::cleared());
+    const HighScoreFile::Reading reading = HighScoreFile(folder.filePath("hsco.dat")).load();
+    EXPECT_EQ(reading.table, HighScoreTable::cleared());
+    EXPECT_EQ(reading.failure, std::nullopt);
 }
 
-TEST(HighScoreFile, UnreadablePlaceReadsAsTheClearedTable)
+TEST(HighScoreFile, FileThatIsThereButCannotBeReadIsAFailure)
 {
     const TestFolder folder;
     QDir(folder.path()).mkdir("hsco.dat");
-    EXPECT_EQ(HighScoreFile(folder.filePath("hsco.dat")).read(), HighScoreTable::cleared());
+    const HighScoreFile::Reading reading = HighScoreFile(folder.filePath("hsco.dat")).load();
+    EXPECT_EQ(reading.table, HighScoreTable::cleared());
+    ASSERT_TRUE(reading.failure.has_value());
+    EXPECT_TRUE(reading.failure->contains(QDir::toNativeSeparators(folder.filePath("hsco.dat"))));
+}
+
+TEST(HighScoreFile, FileWithoutReadPermissionIsAFailure)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root reads any file";
+    const TestFolder folder;
+    folder.put("hsco.dat", kStored);
+    ASSERT_TRUE(QFile::setPermissions(folder.filePath("hsco.dat"), QFileDevice::WriteOwner));
+    EXPECT_TRUE(HighScoreFile(folder.filePath("hsco.dat")).load().failure.has_value());
+}
+
+TEST(HighScoreFile, UnreadableSeedIsNoFailure)
+{
+    const TestFolder folder;
+    QDir(folder.path()).mkdir("seed");
+    const HighScoreFile::Reading reading = HighScoreFile(folder.filePath("hsco.dat"), folder.filePath("seed")).load();
+    EXPECT_EQ(reading.table, HighScoreTable::cleared());
+    EXPECT_EQ(reading.failure, std::nullopt);
 }
 
 TEST(HighScoreFile, WriteCreatesTheFileAndItsFolder)
@@ -223,6 +247,14 @@ TEST(Place, UnwritableProgramFolderFallsBackToTheDataFolderSeededFromBesideThePr
     // Clear in the new place does not bring the old table back.
     EXPECT_EQ(file.write(HighScoreTable::cleared()), std::nullopt);
     EXPECT_EQ(file.read(), HighScoreTable::cleared());
+}
+
+TEST(Place, NoDataFolderKeepsTheFileBesideTheProgram)
+{
+    const TestFolder program;
+    const HighScoreFile file = HighScoreFile::choose(program.path(), QString(), [](const QString&) { return false; });
+    EXPECT_EQ(file.path(), program.filePath("hsco.dat"));
+    EXPECT_EQ(file.seedPath(), QString());
 }
 
 TEST(Place, DirectoryInTheWayBesideTheProgramFallsBackWithTheRealTest)

@@ -161,6 +161,22 @@ TEST(FailedSave, IsReportedWithItsReasonAndTheGameGoesOn)
     EXPECT_EQ(folder.bytesOf(QFileInfo(path).fileName()), before);
 }
 
+// Regression: a file that was there but could not be read counted as the cleared
+// table, and the next entry wrote over every score in it.
+TEST(FailedSave, FileThatCannotBeReadIsLeftAloneAndReported)
+{
+    const TestFolder folder;
+    folder.put("hsco.dat/kept", "A\r\n500\r\n");
+    Player player{QStringLiteral("New")};
+    HighScores scores = player.scoresIn(folder.filePath("hsco.dat"));
+
+    EXPECT_FALSE(scores.update(600, nullptr));
+    EXPECT_EQ(player.asked, 0);
+    ASSERT_EQ(player.failures.size(), 1u);
+    EXPECT_TRUE(player.failures.front().contains(QDir::toNativeSeparators(folder.filePath("hsco.dat"))));
+    EXPECT_EQ(folder.bytesOf("hsco.dat/kept"), "A\r\n500\r\n");
+}
+
 TEST(FailedSave, TellsThePlayerInAMessageBox)
 {
     const TestFolder folder;
