@@ -1,6 +1,7 @@
 #include "high_score_window.h"
 
 #include <QFont>
+#include <QIcon>
 #include <QLabel>
 #include <QPalette>
 
@@ -37,7 +38,7 @@ QLabel* makeLabel(QWidget* parent, const QString& objectName, const QRect& place
 
 }  // namespace
 
-HighScoreWindow::HighScoreWindow(const HighScoreTable& table, const QIcon& icon)
+HighScoreWindow::HighScoreWindow(const HighScoreTable& table)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
@@ -46,8 +47,7 @@ HighScoreWindow::HighScoreWindow(const HighScoreTable& table, const QIcon& icon)
     // same substitute again changes nothing.
     QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
     setWindowTitle(QStringLiteral("Highscore"));
-    if (!icon.isNull())
-        setWindowIcon(icon);
+    setWindowIcon(QIcon(QStringLiteral(":/scores/exclamation_icon.png")));
     // Qt's geometry is the client area, which is what the layout gives.
     setGeometry(kLeft, kTop, kWidth, kHeight);
 

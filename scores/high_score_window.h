@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QIcon>
 #include <QWidget>
 
 #include <array>
@@ -23,7 +22,7 @@ public:
     static constexpr int kHeight = 186;
 
     // No parent: the window lives apart from the main window and outlasts it.
-    explicit HighScoreWindow(const HighScoreTable& table, const QIcon& icon = QIcon());
+    explicit HighScoreWindow(const HighScoreTable& table);
 
     QLabel* title() const;
     // index 0 to 3 for ranks 1 to 4

@@ -26,9 +26,8 @@ void HighScores::reportFailure(QWidget* parent, const QString& reason)
                              .arg(reason));
 }
 
-HighScores::HighScores(HighScoreFile file, QIcon icon, NameAsker asker, FailureReporter reporter)
-    : scoreFile(std::move(file)), windowIcon(std::move(icon)), asker(std::move(asker)),
-      reporter(std::move(reporter))
+HighScores::HighScores(HighScoreFile file, NameAsker asker, FailureReporter reporter)
+    : scoreFile(std::move(file)), asker(std::move(asker)), reporter(std::move(reporter))
 {
 }
 
@@ -57,7 +56,7 @@ void HighScores::show()
     // A closed window is hidden at once but deleted only later; it must not be the
     // one brought back.
     if (openWindow.isNull() || !openWindow->isVisible()) {
-        openWindow = new HighScoreWindow(scoreFile.read(), windowIcon);
+        openWindow = new HighScoreWindow(scoreFile.read());
         openWindow->show();
     }
     openWindow->raise();

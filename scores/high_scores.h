@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QIcon>
 #include <QPointer>
 #include <QString>
 #include <QtGlobal>
@@ -26,7 +25,7 @@ public:
     static QString askName(QWidget* parent);
     static void reportFailure(QWidget* parent, const QString& reason);
 
-    explicit HighScores(HighScoreFile file, QIcon icon = QIcon(), NameAsker asker = &HighScores::askName,
+    explicit HighScores(HighScoreFile file, NameAsker asker = &HighScores::askName,
                         FailureReporter reporter = &HighScores::reportFailure);
 
     // Enters score into the table when it beats a stored one: asks the name (a modal
@@ -48,7 +47,6 @@ private:
     void save(const HighScoreTable& table, QWidget* parent) const;
 
     HighScoreFile scoreFile;
-    QIcon windowIcon;
     NameAsker asker;
     FailureReporter reporter;
     QPointer<HighScoreWindow> openWindow;

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 
 #include <optional>
+#include <utility>
 
 #include "key_codes.h"
 #include "label_style.h"
@@ -37,11 +38,12 @@ std::optional<std::int16_t> gameKey(const QKeyEvent& event)
 }
 }  // namespace
 
-MainWindow::MainWindow(RandomSource* random, const QString& soundFolder)
+MainWindow::MainWindow(RandomSource* random, const QString& soundFolder, std::optional<HighScores> scores)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                                | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       theGame(*this, random != nullptr ? *random : clockRandom),
-      sound(soundFolder)
+      sound(soundFolder),
+      highScores(scores ? std::move(*scores) : HighScores(HighScoreFile::atStartUp()))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Kevora"));
@@ -213,19 +215,23 @@ void MainWindow::playSound(SoundEffect effect)
     sound.play(effect);
 }
 
-void MainWindow::highScoreUpdate(const GameState&)
+void MainWindow::highScoreUpdate(const GameState& state)
 {
-    // The high-score table's end-of-game update is wired here.
+    // The name prompt is modal over this window: no key or menu command reaches the
+    // game until it is answered, and the ticks it lets through are dropped by the
+    // tick guard, since this runs inside a tick.
+    if (highScores.update(static_cast<qint64>(state.score), this))
+        showHighScoreWindow();
 }
 
 void MainWindow::showHighScoreWindow()
 {
-    // The high-score window is opened here.
+    highScores.show();
 }
 
 void MainWindow::clearHighScores()
 {
-    // The high-score table's Clear command is wired here.
+    highScores.clear(this);
 }
 
 }  // namespace kevora

@@ -4,9 +4,12 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <optional>
+
 #include "about_window.h"
 #include "clock_random.h"
 #include "game.h"
+#include "high_scores.h"
 #include "playfield_surface.h"
 #include "presentation.h"
 #include "sound_player.h"
@@ -23,14 +26,17 @@ class MainWindow : public QMainWindow, public Presentation {
 
 public:
     // `random` replaces the game's clock-seeded colours (tests queue their own);
-    // sounds are looked up in `soundFolder`, by default the executable's folder.
-    explicit MainWindow(RandomSource* random = nullptr, const QString& soundFolder = {});
+    // sounds are looked up in `soundFolder`, by default the executable's folder;
+    // `scores` replaces the high-score table chosen at start-up.
+    explicit MainWindow(RandomSource* random = nullptr, const QString& soundFolder = {},
+                        std::optional<HighScores> scores = std::nullopt);
     ~MainWindow() override;
 
     Game& game() { return theGame; }
     PlayfieldSurface& surface() { return *screen; }
     QTimer& timer() { return kello; }
     AboutWindow* aboutWindow() const { return about; }
+    HighScores& highScoreTable() { return highScores; }
 
     // The repaint handler: the whole board, then the piece on top.
     void repaintPlayfield();
@@ -65,6 +71,7 @@ private:
     ClockRandom clockRandom;
     Game theGame;
     SoundPlayer sound;
+    HighScores highScores;
     QTimer kello;
     QWidget* client = nullptr;
     PlayfieldSurface* screen = nullptr;

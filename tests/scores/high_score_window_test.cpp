@@ -2,6 +2,7 @@
 
 #include <QFontInfo>
 #include <QLabel>
+#include <QImage>
 #include <QPixmap>
 
 #include <gtest/gtest.h>
@@ -101,12 +102,24 @@ TEST(HighScoreWindow, TitleIsRedAndTheRowsInTheButtonTextColour)
     }
 }
 
-TEST(HighScoreWindow, CarriesTheIconItIsGiven)
+TEST(HighScoreWindow, CarriesTheYellowExclamationIconWithABlackOutline)
 {
-    QPixmap exclamation(32, 32);
-    exclamation.fill(Qt::yellow);
-    const HighScoreWindow with(HighScoreTable::cleared(), QIcon(exclamation));
-    EXPECT_EQ(with.windowIcon().pixmap(32, 32).toImage().pixelColor(16, 16), QColor(Qt::yellow));
+    const HighScoreWindow window(HighScoreTable::cleared());
+    const QImage icon = window.windowIcon().pixmap(32, 32).toImage();
+    ASSERT_EQ(icon.size(), QSize(32, 32));
+    int yellow = 0;
+    int black = 0;
+    for (int y = 0; y < icon.height(); ++y) {
+        for (int x = 0; x < icon.width(); ++x) {
+            const QColor pixel = icon.pixelColor(x, y);
+            yellow += pixel == QColor(255, 255, 0) ? 1 : 0;
+            black += pixel == QColor(0, 0, 0) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(yellow, 0);
+    EXPECT_GT(black, 0);
+    EXPECT_EQ(icon.pixelColor(0, 0).alpha(), 0);
+    EXPECT_EQ(icon.pixelColor(31, 31).alpha(), 0);
 }
 
 TEST(HighScoreWindow, ResizingMovesNoLabel)

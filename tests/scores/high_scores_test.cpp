@@ -36,7 +36,7 @@ struct Player {
     HighScores scoresIn(const QString& path)
     {
         return HighScores(
-            HighScoreFile(path), QIcon(),
+            HighScoreFile(path),
             [this](QWidget*) {
                 ++asked;
                 return name;
@@ -181,7 +181,7 @@ TEST(FailedSave, TellsThePlayerInAMessageBox)
 {
     const TestFolder folder;
     const QString path = unwritablePath(folder, "A\r\n5\r\nB\r\n4\r\nC\r\n3\r\nD\r\n2\r\n");
-    HighScores scores(HighScoreFile(path), QIcon(), [](QWidget*) { return QStringLiteral("New"); });
+    HighScores scores(HighScoreFile(path), [](QWidget*) { return QStringLiteral("New"); });
     QString shown;
     answerNextModal<QMessageBox>([&shown](QMessageBox* box) {
         shown = box->windowTitle() + "|" + box->text();

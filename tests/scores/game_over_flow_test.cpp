@@ -1,0 +1,200 @@
+#include <QApplication>
+#include <QInputDialog>
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "high_score_window.h"
+#include "high_scores.h"
+#include "main_window.h"
+#include "modal_answer.h"
+#include "queued_random.h"
+#include "test_folder.h"
+
+namespace {
+
+using namespace kevora;
+
+// Columns 3 to 5 filled from row 2 down with no line of three: a piece of colours
+// 1, 2, 3 locks on the spawn row at once, and the next spawn ends the game.
+constexpr const char* kNearlyFullMiddle[kRows] = {"0000000", "0023100", "0031200", "0012300", "0023100", "0031200",
+                                                  "0012300", "0023100", "0031200", "0012300", "0023100"};
+
+void setBoard(GameState& state, const char* const (&rows)[kRows])
+{
+    for (int row = 1; row <= kRows; ++row)
+        for (int col = 1; col <= kCols; ++col)
+            state.board[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] =
+                static_cast<std::int16_t>(rows[row - 1][col - 1] - '0');
+}
+
+QString labelText(QWidget& window, const char* name)
+{
+    return window.findChild<QLabel*>(QString::fromLatin1(name))->text();
+}
+
+HighScoreWindow* openHighScoreWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<HighScoreWindow*>(widget); window != nullptr && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
+// What the main window showed when the high-score window first appeared.
+class ShowWatcher : public QObject {
+public:
+    explicit ShowWatcher(QWidget& mainWindow) : mainWindow(mainWindow) { qApp->installEventFilter(this); }
+    ~ShowWatcher() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<HighScoreWindow*>(watched) != nullptr && !seen) {
+            seen = true;
+            gameLabelWhenShown = labelText(mainWindow, "viesti");
+        }
+        return false;
+    }
+
+    QWidget& mainWindow;
+    bool seen = false;
+    QString gameLabelWhenShown;
+};
+
+class GameOverFlow : public testing::Test {
+protected:
+    GameOverFlow()
+    {
+        colours.queue({1, 2, 3});
+        colours.queue({1, 2, 3});
+        folder.put("hsco.dat", "A\r\n500\r\nB\r\n400\r\nC\r\n300\r\nD\r\n100\r\n");
+    }
+    ~GameOverFlow() override
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (qobject_cast<HighScoreWindow*>(widget) != nullptr)
+                widget->close();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    std::unique_ptr<MainWindow> makeWindow()
+    {
+        auto window = std::make_unique<MainWindow>(&colours, sounds.path(),
+                                                   HighScores(HighScoreFile(folder.filePath("hsco.dat"))));
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        // Sound off: the lock would otherwise wait for its sound.
+        window->game().toggleSound();
+        return window;
+    }
+
+    void playToTheEnd(MainWindow& window, std::int16_t scoreBeforeLock)
+    {
+        setBoard(window.game().state, kNearlyFullMiddle);
+        window.game().state.score = scoreBeforeLock;
+        for (int i = 0; i < 3 && window.game().state.ended == 0; ++i)
+            window.runTick();
+    }
+
+    const TestFolder sounds;
+    const TestFolder folder;
+    QueuedRandom colours;
+};
+
+TEST_F(GameOverFlow, NewEntryIsAskedWrittenAndShownBeforeGameOver)
+{
+    auto window = makeWindow();
+    ShowWatcher watcher(*window);
+
+    struct UnderThePrompt {
+        bool asked = false;
+        QString gameLabel;
+        QByteArray fileBytes;
+        bool highScoreWindowOpen = true;
+        GameState before;
+        GameState afterTickAndKeys;
+        bool mainWindowBlocked = false;
+    } under;
+    answerNextModal<QInputDialog>([&](QInputDialog* dialog) {
+        under.asked = true;
+        under.gameLabel = labelText(*window, "viesti");
+        under.fileBytes = folder.bytesOf("hsco.dat");
+        under.highScoreWindowOpen = openHighScoreWindow() != nullptr;
+        under.mainWindowBlocked = !window->isEnabled() || QApplication::activeModalWidget() == dialog;
+        // Ticks that fall due and keys the player presses while the prompt is open.
+        under.before = window->game().state;
+        window->runTick();
+        QTest::keyClick(window->windowHandle(), Qt::Key_Left);
+        QTest::keyClick(window->windowHandle(), Qt::Key_F2);
+        under.afterTickAndKeys = window->game().state;
+        dialog->setTextValue(QStringLiteral("Zo\u00eb"));
+        dialog->accept();
+    });
+
+    playToTheEnd(*window, 350);
+
+    ASSERT_TRUE(under.asked);
+    EXPECT_EQ(under.gameLabel, "");
+    EXPECT_EQ(under.fileBytes, "A\r\n500\r\nB\r\n400\r\nC\r\n300\r\nD\r\n100\r\n");
+    EXPECT_FALSE(under.highScoreWindowOpen);
+    EXPECT_TRUE(under.mainWindowBlocked);
+    EXPECT_EQ(under.afterTickAndKeys.board, under.before.board);
+    EXPECT_EQ(under.afterTickAndKeys.col1, under.before.col1);
+    EXPECT_EQ(under.afterTickAndKeys.score, under.before.score);
+    EXPECT_EQ(under.afterTickAndKeys.ended, 0);
+
+    EXPECT_EQ(folder.bytesOf("hsco.dat"), "A\r\n500\r\nB\r\n400\r\nZo\xc3\xab\r\n352\r\nC\r\n300\r\n");
+    HighScoreWindow* shown = openHighScoreWindow();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->nameLabel(2)->text(), QStringLiteral("Zo\u00eb"));
+    EXPECT_EQ(shown->scoreLabel(2)->text(), "352");
+    EXPECT_FALSE(shown->windowIcon().isNull());
+    ASSERT_TRUE(watcher.seen);
+    EXPECT_EQ(watcher.gameLabelWhenShown, "");
+    EXPECT_EQ(labelText(*window, "viesti"), "GAME");
+    EXPECT_EQ(labelText(*window, "viesti2"), "OVER!");
+    EXPECT_EQ(window->game().state.ended, 1);
+}
+
+TEST_F(GameOverFlow, ScoreThatBeatsNothingAsksNothingAndStillEndsTheGame)
+{
+    auto window = makeWindow();
+    int prompts = 0;
+    // Were a prompt to open, answer it so the test fails rather than hangs.
+    answerNextModal<QInputDialog>([&](QInputDialog* dialog) {
+        ++prompts;
+        dialog->reject();
+    });
+    playToTheEnd(*window, 0);
+    QTest::qWait(50);
+    EXPECT_EQ(prompts, 0);
+    EXPECT_EQ(folder.bytesOf("hsco.dat"), "A\r\n500\r\nB\r\n400\r\nC\r\n300\r\nD\r\n100\r\n");
+    EXPECT_EQ(openHighScoreWindow(), nullptr);
+    EXPECT_EQ(labelText(*window, "viesti"), "GAME");
+    EXPECT_EQ(labelText(*window, "viesti2"), "OVER!");
+}
+
+TEST_F(GameOverFlow, HighscoreMenuShowsAndClears)
+{
+    auto window = makeWindow();
+    window->findChild<QAction*>(QStringLiteral("shw"))->trigger();
+    HighScoreWindow* shown = openHighScoreWindow();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->nameLabel(0)->text(), "A");
+
+    window->findChild<QAction*>(QStringLiteral("clrhgh"))->trigger();
+    EXPECT_EQ(folder.bytesOf("hsco.dat"), "Brunkel\r\n0\r\nBrunkel\r\n0\r\nBrunkel\r\n0\r\nBrunkel\r\n0\r\n");
+    window->findChild<QAction*>(QStringLiteral("shw"))->trigger();
+    EXPECT_EQ(openHighScoreWindow(), shown);
+    EXPECT_EQ(shown->nameLabel(0)->text(), "A");
+
+    // The high-score window outlives the main window.
+    window->close();
+    window.reset();
+    EXPECT_EQ(openHighScoreWindow(), shown);
+}
+
+}  // namespace
