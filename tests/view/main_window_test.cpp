@@ -56,7 +56,19 @@ struct Fixture {
     {
         for (const QueuedRandom::Triple& piece : pieces)
             colours.queue(piece);
-        window = std::make_unique<MainWindow>(&colours, sounds.path());
+        window = std::make_unique<MainWindow>(&colours, sounds.path(), unbeatenScores());
+    }
+
+    // A table no game here can enter, so no game's end opens the name prompt; should
+    // one open all the same, it answers at once instead of waiting for a player.
+    HighScores unbeatenScores() const
+    {
+        const QString path = sounds.filePath(QStringLiteral("hsco.dat"));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(QByteArray("a\r\n32767\r\n").repeated(HighScoreTable::kRanks));
+        return HighScores(HighScoreFile(path), [](QWidget*) { return QString(); },
+                          [](QWidget*, const QString& reason) { qWarning() << reason; });
     }
 
     void endTheGame()
