@@ -1,5 +1,6 @@
 #include "high_score_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -247,6 +248,19 @@ TEST(Place, UnwritableProgramFolderFallsBackToTheDataFolderSeededFromBesideThePr
     // Clear in the new place does not bring the old table back.
     EXPECT_EQ(file.write(HighScoreTable::cleared()), std::nullopt);
     EXPECT_EQ(file.read(), HighScoreTable::cleared());
+}
+
+TEST(Place, AtStartUpIsBesideTheProgramsOwnFileNotTheWorkingFolder)
+{
+    const TestFolder elsewhere;
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(elsewhere.path());
+    const HighScoreFile file = HighScoreFile::atStartUp();
+    QDir::setCurrent(before);
+    if (HighScoreFile::canReplace(QDir(QCoreApplication::applicationDirPath()).filePath("hsco.dat")))
+        EXPECT_EQ(file.path(), QDir(QCoreApplication::applicationDirPath()).filePath("hsco.dat"));
+    else
+        EXPECT_EQ(file.seedPath(), QDir(QCoreApplication::applicationDirPath()).filePath("hsco.dat"));
 }
 
 TEST(Place, NoDataFolderKeepsTheFileBesideTheProgram)
