@@ -68,11 +68,6 @@ HighScoreWindow* HighScores::window() const
     return openWindow.data();
 }
 
-const HighScoreFile& HighScores::file() const
-{
-    return scoreFile;
-}
-
 void HighScores::save(const HighScoreTable& table, QWidget* parent) const
 {
     if (const std::optional<QString> failure = scoreFile.write(table))

@@ -41,7 +41,6 @@ public:
     void show();
 
     HighScoreWindow* window() const;
-    const HighScoreFile& file() const;
 
 private:
     void save(const HighScoreTable& table, QWidget* parent) const;
