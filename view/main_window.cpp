@@ -113,8 +113,9 @@ void MainWindow::buildMenus()
 {
     QMenu* gme = menuBar()->addMenu(QStringLiteral("&Game"));
     gme->setObjectName(QStringLiteral("gme"));
-    addItem(gme, "new", "&New Game", this, [this] { theGame.newGame(); })->setShortcut(Qt::Key_F2);
-    addItem(gme, "tgllesnd", "&Toggle sound", this, [this] { theGame.toggleSound(); });
+    addItem(gme, "new", "&New Game", this, [this] { runRules([this] { theGame.newGame(); }); })
+        ->setShortcut(Qt::Key_F2);
+    addItem(gme, "tgllesnd", "&Toggle sound", this, [this] { runRules([this] { theGame.toggleSound(); }); });
     addItem(gme, "about", "&About", this, &MainWindow::showAbout);
     addItem(gme, "ext", "E&xit", this, &QWidget::close);
 
@@ -138,7 +139,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     const std::optional<std::int16_t> code = gameKey(*static_cast<QKeyEvent*>(event));
     if (!code)
         return false;
-    theGame.keyDown(*code);
+    runRules([this, key = *code] { theGame.keyDown(key); });
     return true;
 }
 
@@ -156,11 +157,19 @@ void MainWindow::repaintPlayfield()
 
 void MainWindow::runTick()
 {
-    if (inTick)
+    runRules([this] { theGame.tick(); });
+}
+
+void MainWindow::runRules(const std::function<void()>& procedure)
+{
+    // The name prompt at the end of a game is a dialog opened inside a tick, with an
+    // event loop of its own: ticks, keys or menu commands that reach us through it
+    // are dropped, so no rules procedure ever starts while another one runs.
+    if (inRules)
         return;
-    inTick = true;
-    theGame.tick();
-    inTick = false;
+    inRules = true;
+    procedure();
+    inRules = false;
 }
 
 void MainWindow::showAbout()

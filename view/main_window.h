@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <functional>
+
 #include <optional>
 
 #include "about_window.h"
@@ -54,8 +56,7 @@ public:
     void showHighScoreWindow() override;
 
 public slots:
-    // One tick of `kello`. A tick that falls due while an earlier tick still runs
-    // (a dialog opened inside it runs its own event loop) is dropped.
+    // One tick of `kello`, dropped while another rules event is still running.
     void runTick();
     void showAbout();
     void clearHighScores();
@@ -65,6 +66,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void runRules(const std::function<void()>& procedure);
     void buildLabels(QWidget* client);
     void buildMenus();
 
@@ -80,7 +82,7 @@ private:
     QLabel* viesti = nullptr;
     QLabel* viesti2 = nullptr;
     QPointer<AboutWindow> about;
-    bool inTick = false;
+    bool inRules = false;
 };
 
 }  // namespace kevora

@@ -129,6 +129,11 @@ TEST_F(GameOverFlow, NewEntryIsAskedWrittenAndShownBeforeGameOver)
         window->runTick();
         QTest::keyClick(window->windowHandle(), Qt::Key_Left);
         QTest::keyClick(window->windowHandle(), Qt::Key_F2);
+        // Even a key or menu command that bypasses the dialog's modality must not
+        // start a second rules procedure under the one that is waiting.
+        QKeyEvent pause(QEvent::KeyPress, Qt::Key_P, Qt::NoModifier);
+        QApplication::sendEvent(&window->surface(), &pause);
+        window->findChild<QAction*>(QStringLiteral("new"))->trigger();
         under.afterTickAndKeys = window->game().state;
         dialog->setTextValue(QStringLiteral("Zo\u00eb"));
         dialog->accept();
@@ -145,6 +150,7 @@ TEST_F(GameOverFlow, NewEntryIsAskedWrittenAndShownBeforeGameOver)
     EXPECT_EQ(under.afterTickAndKeys.col1, under.before.col1);
     EXPECT_EQ(under.afterTickAndKeys.score, under.before.score);
     EXPECT_EQ(under.afterTickAndKeys.ended, 0);
+    EXPECT_EQ(under.afterTickAndKeys.paused, 0);
 
     EXPECT_EQ(folder.bytesOf("hsco.dat"), "A\r\n500\r\nB\r\n400\r\nZo\xc3\xab\r\n352\r\nC\r\n300\r\n");
     HighScoreWindow* shown = openHighScoreWindow();
