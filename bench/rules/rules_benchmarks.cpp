@@ -1,0 +1,85 @@
+// The rules' own cost: the run check on full boards, and the longest cascade one lock
+// can set off, drawn by the recording stand-in so that only the rules are timed.
+#include <benchmark/benchmark.h>
+
+#include "bench_boards.h"
+#include "game.h"
+#include "queued_random.h"
+#include "recording_presentation.h"
+
+namespace kevora {
+namespace {
+
+// Every iteration puts the same state back before it runs, so that each one times
+// the same work; the floor case times that putting back alone.
+struct BenchGame {
+    RecordingPresentation view;
+    QueuedRandom random;
+    Game game{view, random};
+};
+
+void stateRestore(benchmark::State& st)
+{
+    BenchGame g;
+    prepareLock(g.game, deepestCascade());
+    const GameState start = g.game.state;
+    for (auto _ : st) {
+        g.game.state = start;
+        benchmark::DoNotOptimize(g.game.state);
+        benchmark::ClobberMemory();
+    }
+}
+
+void runCheck(benchmark::State& st, const BoardRows& rows, bool scores)
+{
+    BenchGame g;
+    setBoard(g.game.state, rows);
+    const GameState start = g.game.state;
+    for (auto _ : st) {
+        g.game.state = start;
+        g.game.testi3();
+        benchmark::DoNotOptimize(g.game.state.score);
+    }
+    if (g.view.redraws != 0)
+        st.SkipWithError("the board was meant to settle without a fall");
+    else if ((g.game.state.score > 0) != scores)
+        st.SkipWithError(scores ? "the board was meant to score" : "the board was meant to score nothing");
+}
+
+void runCheckNoRun(benchmark::State& st)
+{
+    runCheck(st, fullBoardWithoutRuns(), false);
+}
+
+void runCheckCrossingRuns(benchmark::State& st)
+{
+    runCheck(st, crossingRunsBoard(), true);
+}
+
+void deepestCascadeRulesOnly(benchmark::State& st)
+{
+    BenchGame g;
+    prepareLock(g.game, deepestCascade());
+    const GameState start = g.game.state;
+    for (auto _ : st) {
+        g.game.state = start;
+        g.game.tick();
+        benchmark::DoNotOptimize(g.game.state.score);
+    }
+    // One redraw per fall, and one more after the check, in the lock itself.
+    const long long iterations = static_cast<long long>(st.iterations());
+    const long long falls = iterations > 0 ? g.view.redraws / iterations - 1 : 0;
+    st.counters["falls"] = static_cast<double>(falls);
+    if (iterations > 0 && falls != kDeepestCascadeFalls)
+        st.SkipWithError("the deepest cascade no longer makes the falls it was built for");
+}
+
+}  // namespace
+}  // namespace kevora
+
+BENCHMARK(kevora::stateRestore);
+BENCHMARK(kevora::runCheckNoRun);
+BENCHMARK(kevora::runCheckCrossingRuns);
+BENCHMARK(kevora::deepestCascadeRulesOnly)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
