@@ -1,0 +1,145 @@
+// kevora-start-probe SCREEN_FILE QUIET_MS TIMEOUT_MS PROGRAM [ARGUMENTS...]
+//
+// Starts PROGRAM on the X display in DISPLAY and watches it from outside, timing
+// from just before the exec:
+//   mapped_ms      the server reports its top-level window mapped;
+//   painted_ms     the window's area on screen first changes: its first picture;
+//   first_tick_ms  after the window has stayed unchanged for QUIET_MS, the first
+//                  change on screen: with no input, that is the first timer tick.
+// SCREEN_FILE is the screen file of an Xvfb started with -fbdir. Prints one line
+// "mapped_ms=M painted_ms=P first_tick_ms=T", ends the program, and exits 0; exits 1
+// with a reason if a stage does not come within TIMEOUT_MS.
+#include <X11/Xlib.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "framebuffer_view.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+bool parseMilliseconds(const char* text, long& value)
+{
+    char* end = nullptr;
+    value = std::strtol(text, &end, 10);
+    return end != text && *end == '\0' && value > 0;
+}
+
+int fail(pid_t child, const std::string& reason)
+{
+    std::fprintf(stderr, "kevora-start-probe: %s\n", reason.c_str());
+    if (child > 0) {
+        kill(child, SIGTERM);
+        waitpid(child, nullptr, 0);
+    }
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    long quietMs = 0;
+    long timeoutMs = 0;
+    if (argc < 5 || !parseMilliseconds(argv[2], quietMs) || !parseMilliseconds(argv[3], timeoutMs)) {
+        std::fprintf(stderr, "usage: kevora-start-probe SCREEN_FILE QUIET_MS TIMEOUT_MS PROGRAM [ARGUMENTS...]\n");
+        return 2;
+    }
+    const FramebufferView screen(argv[1]);
+    if (!screen.error().empty())
+        return fail(0, screen.error());
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr)
+        return fail(0, "cannot open the display");
+    const Window root = DefaultRootWindow(display);
+    XSelectInput(display, root, SubstructureNotifyMask);
+    XSync(display, False);
+
+    const Clock::time_point start = Clock::now();
+    const pid_t child = fork();
+    if (child < 0)
+        return fail(0, "cannot fork");
+    if (child == 0) {
+        execv(argv[4], argv + 4);
+        _exit(127);
+    }
+    const auto timedOut = [&] { return millisecondsSince(start) > double(timeoutMs); };
+
+    // The first top-level window to map: with no window manager it is a child of the root.
+    Window window = 0;
+    double mappedMs = 0;
+    pollfd connection{ConnectionNumber(display), POLLIN, 0};
+    while (window == 0) {
+        if (timedOut())
+            return fail(child, "no window mapped");
+        if (XPending(display) == 0) {
+            poll(&connection, 1, 5);
+            continue;
+        }
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type == MapNotify && event.xmap.event == root && !event.xmap.override_redirect) {
+            mappedMs = millisecondsSince(start);
+            window = event.xmap.window;
+        }
+    }
+    XWindowAttributes where{};
+    XGetWindowAttributes(display, window, &where);
+
+    std::vector<std::uint8_t> before;
+    std::vector<std::uint8_t> now;
+    screen.copyArea(where.x, where.y, where.width, where.height, before);
+    double paintedMs = 0;
+    while (paintedMs == 0) {
+        if (timedOut())
+            return fail(child, "the window never showed a picture");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        screen.copyArea(where.x, where.y, where.width, where.height, now);
+        if (now != before)
+            paintedMs = millisecondsSince(start);
+    }
+
+    double lastChange = paintedMs;
+    before = now;
+    while (millisecondsSince(start) - lastChange < double(quietMs)) {
+        if (timedOut())
+            return fail(child, "the window never stayed unchanged");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        screen.copyArea(where.x, where.y, where.width, where.height, now);
+        if (now != before) {
+            lastChange = millisecondsSince(start);
+            before = now;
+        }
+    }
+
+    double tickMs = 0;
+    while (tickMs == 0) {
+        if (timedOut())
+            return fail(child, "the window never changed after it settled");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        screen.copyArea(where.x, where.y, where.width, where.height, now);
+        if (now != before)
+            tickMs = millisecondsSince(start);
+    }
+
+    std::printf("mapped_ms=%.1f painted_ms=%.1f first_tick_ms=%.1f\n", mappedMs, paintedMs, tickMs);
+    kill(child, SIGTERM);
+    waitpid(child, nullptr, 0);
+    XCloseDisplay(display);
+    return 0;
+}
