@@ -190,6 +190,21 @@ TEST(BenchBoards, PrepareLockRefusesAPieceWithNowhereToRest)
     }
 }
 
+TEST(BenchBoards, FallingPieceStepsDownTheEmptyPitOneRowATick)
+{
+    TestGame g;
+    prepareFallingPiece(g.game);
+    EXPECT_EQ(brokenInvariant(g.game.state), "");
+    for (std::int16_t row = kSpawnRow + 1; row <= kRows; ++row) {
+        g.game.tick();
+        EXPECT_EQ((std::array{g.game.state.row1, g.game.state.row2, g.game.state.row3}),
+                  (std::array<std::int16_t, 3>{row, row, row}));
+    }
+    EXPECT_EQ(g.view.erases, kRows - kSpawnRow);
+    EXPECT_EQ(g.view.snd2, 0);
+    EXPECT_EQ(brokenInvariant(g.game.state), "");
+}
+
 TEST(RandomPlayScript, ReplaysToTheStateItWasWrittenAgainst)
 {
     const RandomPlayScript play(20000, 7);

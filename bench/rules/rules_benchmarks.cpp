@@ -74,6 +74,21 @@ void deepestCascadeRulesOnly(benchmark::State& st)
         st.SkipWithError("the deepest cascade no longer makes the falls it was built for");
 }
 
+// The piece is put back at the top before it lands, so every tick is one step.
+void tickPieceFallingRulesOnly(benchmark::State& st)
+{
+    BenchGame g;
+    prepareFallingPiece(g.game);
+    const GameState start = g.game.state;
+    for (auto _ : st) {
+        if (g.game.state.row1 == kRows - 1)
+            g.game.state = start;
+        g.game.tick();
+    }
+    if (g.view.snd2 != 0 || g.view.erases != static_cast<long long>(st.iterations()))
+        st.SkipWithError("every tick was meant to step the piece");
+}
+
 }  // namespace
 }  // namespace kevora
 
@@ -81,5 +96,6 @@ BENCHMARK(kevora::stateRestore);
 BENCHMARK(kevora::runCheckNoRun);
 BENCHMARK(kevora::runCheckCrossingRuns);
 BENCHMARK(kevora::deepestCascadeRulesOnly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(kevora::tickPieceFallingRulesOnly);
 
 BENCHMARK_MAIN();
