@@ -101,41 +101,45 @@ int main(int argc, char** argv)
     XWindowAttributes where{};
     XGetWindowAttributes(display, window, &where);
 
+    // Reads the window's area every millisecond until `done` says so, telling it
+    // each time whether the area changed since the last read. False on time-out.
     std::vector<std::uint8_t> before;
     std::vector<std::uint8_t> now;
     screen.copyArea(where.x, where.y, where.width, where.height, before);
-    double paintedMs = 0;
-    while (paintedMs == 0) {
-        if (timedOut())
-            return fail(child, "the window never showed a picture");
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        screen.copyArea(where.x, where.y, where.width, where.height, now);
-        if (now != before)
-            paintedMs = millisecondsSince(start);
-    }
-
-    double lastChange = paintedMs;
-    before = now;
-    while (millisecondsSince(start) - lastChange < double(quietMs)) {
-        if (timedOut())
-            return fail(child, "the window never stayed unchanged");
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        screen.copyArea(where.x, where.y, where.width, where.height, now);
-        if (now != before) {
-            lastChange = millisecondsSince(start);
-            before = now;
+    const auto watch = [&](auto done) {
+        while (!timedOut()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            screen.copyArea(where.x, where.y, where.width, where.height, now);
+            const bool changed = now != before;
+            if (changed)
+                before.swap(now);
+            if (done(changed))
+                return true;
         }
-    }
+        return false;
+    };
+    const auto firstChange = [&](double& at) {
+        return [&at, &start](bool changed) {
+            if (changed)
+                at = millisecondsSince(start);
+            return changed;
+        };
+    };
 
+    double paintedMs = 0;
+    if (!watch(firstChange(paintedMs)))
+        return fail(child, "the window never showed a picture");
+    double lastChange = paintedMs;
+    const bool settled = watch([&](bool changed) {
+        if (changed)
+            lastChange = millisecondsSince(start);
+        return millisecondsSince(start) - lastChange >= double(quietMs);
+    });
+    if (!settled)
+        return fail(child, "the window never stayed unchanged");
     double tickMs = 0;
-    while (tickMs == 0) {
-        if (timedOut())
-            return fail(child, "the window never changed after it settled");
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        screen.copyArea(where.x, where.y, where.width, where.height, now);
-        if (now != before)
-            tickMs = millisecondsSince(start);
-    }
+    if (!watch(firstChange(tickMs)))
+        return fail(child, "the window never changed after it settled");
 
     std::printf("mapped_ms=%.1f painted_ms=%.1f first_tick_ms=%.1f\n", mappedMs, paintedMs, tickMs);
     kill(child, SIGTERM);

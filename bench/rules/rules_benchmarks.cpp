@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_boards.h"
+#include "cascade_counter.h"
 #include "game.h"
 #include "queued_random.h"
 #include "recording_presentation.h"
@@ -18,16 +19,23 @@ struct BenchGame {
     Game game{view, random};
 };
 
-void stateRestore(benchmark::State& st)
+// Runs `step` on the deepest cascade's lock, put back before every iteration.
+template <typename Step>
+void fromCascadeStart(benchmark::State& st, BenchGame& g, Step step)
 {
-    BenchGame g;
     prepareLock(g.game, deepestCascade());
     const GameState start = g.game.state;
     for (auto _ : st) {
         g.game.state = start;
+        step();
         benchmark::DoNotOptimize(g.game.state);
-        benchmark::ClobberMemory();
     }
+}
+
+void stateRestore(benchmark::State& st)
+{
+    BenchGame g;
+    fromCascadeStart(st, g, [] { benchmark::ClobberMemory(); });
 }
 
 void runCheck(benchmark::State& st, const BoardRows& rows, bool scores)
@@ -59,19 +67,8 @@ void runCheckCrossingRuns(benchmark::State& st)
 void deepestCascadeRulesOnly(benchmark::State& st)
 {
     BenchGame g;
-    prepareLock(g.game, deepestCascade());
-    const GameState start = g.game.state;
-    for (auto _ : st) {
-        g.game.state = start;
-        g.game.tick();
-        benchmark::DoNotOptimize(g.game.state.score);
-    }
-    // One redraw per fall, and one more after the check, in the lock itself.
-    const long long iterations = static_cast<long long>(st.iterations());
-    const long long falls = iterations > 0 ? g.view.redraws / iterations - 1 : 0;
-    st.counters["falls"] = static_cast<double>(falls);
-    if (iterations > 0 && falls != kDeepestCascadeFalls)
-        st.SkipWithError("the deepest cascade no longer makes the falls it was built for");
+    fromCascadeStart(st, g, [&g] { g.game.tick(); });
+    reportCascadeFalls(st, g.view.redraws);
 }
 
 // The piece is put back at the top before it lands, so every tick is one step.

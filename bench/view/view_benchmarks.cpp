@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_boards.h"
+#include "cascade_counter.h"
 #include "game.h"
 #include "playfield_surface.h"
 #include "queued_random.h"
@@ -50,12 +51,7 @@ void deepestCascadeWithDrawing(benchmark::State& st)
         g.game.tick();
         redraws += g.view.recorder.redraws - before;
     }
-    // One redraw per fall, and one more after the check, in the lock itself.
-    const auto iterations = static_cast<long long>(st.iterations());
-    const long long falls = iterations > 0 ? redraws / iterations - 1 : 0;
-    st.counters["falls"] = static_cast<double>(falls);
-    if (iterations > 0 && falls != kDeepestCascadeFalls)
-        st.SkipWithError("the deepest cascade no longer makes the falls it was built for");
+    reportCascadeFalls(st, redraws);
 }
 
 // The piece is put back at the top before it lands, so every timed tick is one
