@@ -71,27 +71,36 @@ void PlayfieldSurface::copyTile(Tile tile, int x, int y)
 {
     const bool onCell = x >= 0 && y >= 0 && x % kCellPixels == 0 && y % kCellPixels == 0 && x < kCols * kCellPixels
         && y < kRows * kCellPixels;
+    // A redraw during a settle cascade asks for all 77 cells after every fall and
+    // nearly all of them already show their tile, so that test comes first; a cell
+    // always lies wholly on the surface.
+    std::int8_t* record = nullptr;
+    if (onCell) {
+        record = &shown[std::size_t(y / kCellPixels * kCols + x / kCellPixels)];
+        if (*record == static_cast<std::int8_t>(tile))
+            return;
+    }
     const QRect target = QRect(x, y, kCellPixels, kCellPixels) & backing.rect();
     if (target.isEmpty())
         return;
-    if (onCell) {
-        std::int8_t& record = shown[std::size_t(y / kCellPixels * kCols + x / kCellPixels)];
-        if (record == static_cast<std::int8_t>(tile))
-            return;
-        record = static_cast<std::int8_t>(tile);
-    } else {
+    if (record != nullptr)
+        *record = static_cast<std::int8_t>(tile);
+    else
         forgetCells(target);
-    }
 
     const QImage& source = tileSet.image(tile);
     const int sourceLeft = target.left() - x;
     const int sourceTop = target.top() - y;
     const std::size_t rowBytes = std::size_t(target.width()) * sizeof(QRgb);
-    for (int row = 0; row < target.height(); ++row) {
-        auto* to = reinterpret_cast<QRgb*>(backing.scanLine(target.top() + row)) + target.left();
-        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(sourceTop + row)) + sourceLeft;
+    // Each image's pixels are looked up once a copy: asking for every scan line would
+    // check the backing image for sharing on every row, which costs more than the copy.
+    const auto toStride = std::size_t(backing.bytesPerLine());
+    const auto fromStride = std::size_t(source.bytesPerLine());
+    uchar* to = backing.bits() + std::size_t(target.top()) * toStride + std::size_t(target.left()) * sizeof(QRgb);
+    const uchar* from =
+        source.constBits() + std::size_t(sourceTop) * fromStride + std::size_t(sourceLeft) * sizeof(QRgb);
+    for (int row = 0; row < target.height(); ++row, to += toStride, from += fromStride)
         std::memcpy(to, from, rowBytes);
-    }
     update(target);
 }
 
