@@ -69,6 +69,9 @@ MainWindow::MainWindow(RandomSource* random, const QString& soundFolder, std::op
     qApp->installEventFilter(this);
 
     kello.setObjectName(QStringLiteral("kello"));
+    // A coarse timer may fire up to a twentieth of its interval early or late, and
+    // snaps a one-second tick to whole seconds; the game's speed is its interval.
+    kello.setTimerType(Qt::PreciseTimer);
     connect(&kello, &QTimer::timeout, this, &MainWindow::runTick);
     kello.start(kStartInterval);
     theGame.startUp();

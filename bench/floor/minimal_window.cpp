@@ -78,7 +78,9 @@ int main(int argc, char** argv)
     window.menuBar()->addMenu(QStringLiteral("&Help"))->addAction(QStringLiteral("&About"));
     window.setFixedSize(window.sizeHint());
 
+    // The same kind of timer as the game's clock, so the first ticks compare.
     QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer, &QTimer::timeout, picture, [picture] { picture->step(); });
     timer.start(1000);
     window.show();
