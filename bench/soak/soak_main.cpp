@@ -1,17 +1,21 @@
 // kevora-bench-soak TICKS: plays the real main window for TICKS ticks with random
 // keys, sound off, the harness driving the ticks instead of the timer, and New Game
-// after every game over. Prints "rss_start_kb=A rss_end_kb=B growth_kb=C games=G",
-// resident memory being measured once the game has warmed up and again at the end.
+// after every game over. The high scores live in a table of their own that starts
+// empty, so the first games enter it, rewrite it and open its window, a name being
+// given at once. Prints "rss_start_kb=A rss_end_kb=B growth_kb=C games=G", resident
+// memory being measured once the game has warmed up and again at the end.
 #include <QApplication>
-#include <QDialog>
+#include <QDebug>
 #include <QFile>
 #include <QKeyEvent>
-#include <QTimer>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
 #include <random>
 
+#include "high_score_file.h"
+#include "high_scores.h"
 #include "main_window.h"
 
 namespace {
@@ -49,17 +53,18 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    kevora::MainWindow window;
+    const QTemporaryDir folder;
+    if (!folder.isValid()) {
+        std::fprintf(stderr, "kevora-bench-soak: no folder for the high-score table\n");
+        return 1;
+    }
+    kevora::HighScores scores(kevora::HighScoreFile(folder.filePath(QStringLiteral("hsco.dat"))),
+                              [](QWidget*) { return QStringLiteral("soak"); },
+                              [](QWidget*, const QString& reason) { qWarning() << reason; });
+    kevora::MainWindow window(nullptr, {}, scores);
     window.timer().stop();
     window.game().toggleSound();
     window.show();
-    // A name prompt at the end of a game would wait for a player: answer it at once.
-    QTimer dismiss;
-    QObject::connect(&dismiss, &QTimer::timeout, [] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-            dialog->reject();
-    });
-    dismiss.start(0);
 
     std::mt19937 random(20261222);
     const int keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
