@@ -12,7 +12,11 @@ inline constexpr const char* kOverText = "OVER!";
 // The score as the main window shows it: one space, then the digits (" 0").
 inline std::string scoreText(std::int16_t score)
 {
-    return " " + std::to_string(score);
+    // Appended rather than prefixed: g++ 12 at full optimisation warns, wrongly, of
+    // an overlapping copy in `" " + std::to_string(score)`.
+    std::string text(1, ' ');
+    text += std::to_string(score);
+    return text;
 }
 
 }  // namespace kevora

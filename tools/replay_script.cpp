@@ -38,7 +38,12 @@ bool parseNumber(std::string_view text, long long low, long long high, long long
 
 std::string quoted(std::string_view text)
 {
-    return "'" + std::string(text) + "'";
+    // Appended piece by piece: g++ 12 at full optimisation warns, wrongly, of an
+    // overlapping copy when a literal is put in front of a string.
+    std::string result(1, '\'');
+    result += text;
+    result += '\'';
+    return result;
 }
 
 struct KeyName {
