@@ -7,6 +7,7 @@ set -euo pipefail
 . "$(dirname "$0")/common.sh"
 
 build=$(readlink -f "$1") version=$2
+need_tool identify imagemagick
 make_scratch
 
 check_tree() {  # prefix
@@ -21,6 +22,13 @@ check_tree() {  # prefix
     local executables
     executables=$(cd "$prefix" && find . -type f -perm /111 -printf '%P\n')
     [ "$executables" = lib/kevora/kevora ] || fail "executable files: $executables"
+
+    # Each picture in the folder of its size: the desktop trusts the folder name.
+    local icon size
+    for icon in "$prefix"/share/icons/hicolor/*x*/apps/kevora.png; do
+        size=$(basename "$(dirname "$(dirname "$icon")")")
+        [ "$(identify -format '%wx%h' "$icon")" = "$size" ] || fail "$icon is not $size"
+    done
 }
 
 check_runs() {  # folder to run in, the command as the player types it there
