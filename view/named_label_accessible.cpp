@@ -9,10 +9,18 @@ NamedLabelAccessible::NamedLabelAccessible(QLabel* label)
 {
 }
 
+const QLabel* NamedLabelAccessible::label() const
+{
+    return static_cast<const QLabel*>(object());
+}
+
 QString NamedLabelAccessible::text(QAccessible::Text kind) const
 {
+    const bool named = !label()->accessibleName().isEmpty();
     if (kind == QAccessible::Value)
-        return static_cast<const QLabel*>(object())->text();
+        return named ? label()->text() : QString();
+    if (kind == QAccessible::Name && !named)
+        return label()->text();
     return QAccessibleWidget::text(kind);
 }
 
@@ -20,9 +28,7 @@ QAccessibleInterface* NamedLabelAccessible::create(const QString& className, QOb
 {
     Q_UNUSED(className);
     auto* label = qobject_cast<QLabel*>(object);
-    if (label == nullptr || label->accessibleName().isEmpty())
-        return nullptr;
-    return new NamedLabelAccessible(label);
+    return label == nullptr ? nullptr : new NamedLabelAccessible(label);
 }
 
 }  // namespace kevora

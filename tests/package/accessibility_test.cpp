@@ -9,6 +9,8 @@
 
 #include <memory>
 
+#include "high_score_table.h"
+#include "high_score_window.h"
 #include "main_window.h"
 #include "queued_random.h"
 
@@ -33,6 +35,7 @@ private slots:
     void statusLabelsReadAsNameAndValue_data();
     void statusLabelsReadAsNameAndValue();
     void aboutButtonHasItsAccessKey();
+    void highScoreEntriesReadAsNameAndValue();
 
 private:
     QTemporaryDir noSounds;
@@ -69,6 +72,7 @@ void AccessibilityTest::statusLabelsReadAsNameAndValue_data()
     QTest::newRow("paused") << QByteArray("psLabel") << "Pause" << "pause" << "PAUSED";
     QTest::newRow("game on") << QByteArray("viesti") << "Game over" << "" << "";
     QTest::newRow("game over") << QByteArray("viesti") << "Game over" << "game over" << "GAME";
+    QTest::newRow("logo, unnamed, reads its text") << QByteArray("Label1_0") << "KE" << "" << "";
     QTest::newRow("game over, second line") << QByteArray("viesti2") << "Game over, second line" << "game over"
                                             << "OVER!";
 }
@@ -119,6 +123,31 @@ void AccessibilityTest::aboutButtonHasItsAccessKey()
     QVERIFY(QTest::qWaitForWindowActive(about));
     QTest::keyClick(about->windowHandle(), Qt::Key_O, Qt::AltModifier);
     QTRY_VERIFY(about.isNull() || !about->isVisible());
+}
+
+void AccessibilityTest::highScoreEntriesReadAsNameAndValue()
+{
+    const kevora::HighScoreTable table = kevora::HighScoreTable::fromBytes(
+        "Ann\r\n100000\r\n\r\n7\r\nCid\r\n3\r\nDee\r\n0\r\n");
+    kevora::HighScoreWindow scores(table);
+    scores.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&scores));
+
+    // rank, name, score; an empty name is read as an empty value, not skipped.
+    const struct {
+        int rank;
+        const char* name;
+        const char* score;
+    } rows[] = {{1, "Ann", "100000"}, {2, "", "7"}, {3, "Cid", "3"}, {4, "Dee", "0"}};
+    for (const auto& row : rows) {
+        QAccessibleInterface* name = QAccessible::queryAccessibleInterface(scores.nameLabel(row.rank - 1));
+        QAccessibleInterface* score = QAccessible::queryAccessibleInterface(scores.scoreLabel(row.rank - 1));
+        QVERIFY(name != nullptr && score != nullptr);
+        QCOMPARE(name->text(QAccessible::Name), QStringLiteral("Name, rank %1").arg(row.rank));
+        QCOMPARE(name->text(QAccessible::Value), QString::fromLatin1(row.name));
+        QCOMPARE(score->text(QAccessible::Name), QStringLiteral("Score, rank %1").arg(row.rank));
+        QCOMPARE(score->text(QAccessible::Value), QString::fromLatin1(row.score));
+    }
 }
 
 QTEST_MAIN(AccessibilityTest)
