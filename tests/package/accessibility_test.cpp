@@ -4,7 +4,6 @@
 #include <QAccessibleActionInterface>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -12,9 +11,7 @@
 #include "high_score_table.h"
 #include "high_score_window.h"
 #include "main_window.h"
-#include "queued_random.h"
-
-using kevora::MainWindow;
+#include "still_window.h"
 
 namespace {
 
@@ -38,25 +35,22 @@ private slots:
     void highScoreEntriesReadAsNameAndValue();
 
 private:
-    QTemporaryDir noSounds;
-    kevora::QueuedRandom colours;
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<StillWindow> still;
+    kevora::MainWindow* window = nullptr;
 };
 
 void AccessibilityTest::init()
 {
-    colours.queue({1, 2, 3});
-    window = std::make_unique<MainWindow>(&colours, noSounds.path());
-    window->timer().stop();  // the game stands still while it is read
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    still = std::make_unique<StillWindow>();
+    window = &still->window();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
 }
 
 void AccessibilityTest::cleanup()
 {
     if (window->aboutWindow() != nullptr)
         window->aboutWindow()->close();
-    window.reset();
+    still.reset();
 }
 
 void AccessibilityTest::statusLabelsReadAsNameAndValue_data()
@@ -88,19 +82,19 @@ void AccessibilityTest::statusLabelsReadAsNameAndValue()
         window->game().state.score = 1014;
         window->showScore(window->game().state);
     } else if (change == QStringLiteral("pause")) {
-        QTest::keyClick(window.get(), Qt::Key_P);
+        QTest::keyClick(window, Qt::Key_P);
     } else if (change == QStringLiteral("game over")) {
         window->gameOverLabels(true);
     }
 
-    QAccessibleInterface* readout = accessibleChild(window.get(), label.constData());
+    QAccessibleInterface* readout = accessibleChild(window, label.constData());
     QVERIFY2(readout != nullptr && readout->isValid(), label.constData());
     QCOMPARE(readout->text(QAccessible::Name), name);
     QCOMPARE(readout->text(QAccessible::Value), value);
     // Reachable from the window, as a screen reader walks it.
-    QAccessibleInterface* top = QAccessible::queryAccessibleInterface(window.get());
+    QAccessibleInterface* top = QAccessible::queryAccessibleInterface(window);
     QAccessibleInterface* up = readout;
-    while (up != nullptr && up->object() != window.get())
+    while (up != nullptr && up->object() != window)
         up = up->parent();
     QCOMPARE(up, top);
 }

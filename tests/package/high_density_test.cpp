@@ -3,15 +3,12 @@
 // text is drawn at the screen's own resolution.
 #include <QLabel>
 #include <QPixmap>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
 
 #include "main_window.h"
-#include "queued_random.h"
-
-using kevora::MainWindow;
+#include "still_window.h"
 
 namespace {
 
@@ -40,24 +37,21 @@ private slots:
     void labelTextIsDrawnAtTheScreensResolution();
 
 private:
-    QTemporaryDir noSounds;
-    kevora::QueuedRandom colours;
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<StillWindow> still;
+    kevora::MainWindow* window = nullptr;
 };
 
 void HighDensityTest::init()
 {
-    colours.queue({1, 2, 3});
-    window = std::make_unique<MainWindow>(&colours, noSounds.path());
-    window->timer().stop();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    still = std::make_unique<StillWindow>();
+    window = &still->window();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
     QCOMPARE(window->devicePixelRatio(), 2.0);
 }
 
 void HighDensityTest::cleanup()
 {
-    window.reset();
+    still.reset();
 }
 
 void HighDensityTest::everyPlayfieldPixelBecomesATwoByTwoBlock()
