@@ -20,6 +20,7 @@ game_pid=
 finish() {
     [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
     stop_xvfb
+    chmod -R u+w "$scratch" 2>/dev/null || true  # the read-only installation too
     rm -rf "$scratch"
 }
 trap finish EXIT
