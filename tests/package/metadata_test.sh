@@ -38,6 +38,7 @@ Exec|kevora
 Icon|kevora
 Terminal|false
 Categories|Game;BlocksGame;
+StartupWMClass|kevora
 ROWS
     [ -n "$(desktop_value Comment)" ] || fail "no Comment"
     [ -n "$(desktop_value Keywords)" ] || fail "no Keywords"
