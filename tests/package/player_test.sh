@@ -68,6 +68,11 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 printf 'Ann\r\n100000\r\nBob\r\n1\r\nCid\r\n0\r\nDee\r\n0\r\n' >"$prefix/lib/kevora/hsco.dat"
 take_from_player "$prefix"
 start_game "$scratch/elsewhere" "$prefix/bin/kevora"
+# The menu entry's window class is how a dock ties the running window to it.
+need_tool xprop x11-utils
+class=$(sed -n 's/^StartupWMClass=//p' "$prefix/share/applications/kevora.desktop")
+xprop -id "$window" WM_CLASS | grep -q "\"$class\"\$" ||
+    fail "the window's class is $(xprop -id "$window" WM_CLASS), the menu entry says $class"
 
 # Drop every piece straight down until the pit is full and the name prompt shows.
 prompt=
