@@ -3,8 +3,9 @@
 # First an installation the player cannot write to, with a table beside the
 # program: a game played to its end asks for a name, and the new table, started
 # from the one beside the program, lands in the player's own data folder.
-# Then the player's own copy, started through its link by a relative path from
-# another folder: Highscore > Clear writes the table beside the real program.
+# It also plays its sounds from there. Then the player's own copy, started
+# through its link by a relative path from another folder: Highscore > Clear
+# writes the table beside the real program.
 #   player_test.sh BUILD-DIR
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
@@ -43,7 +44,8 @@ fi
 start_game() {  # folder to start in, the command as typed there
     local dir=$1; shift
     (cd "$dir" && exec "${player[@]}" env -i HOME="$home" XDG_RUNTIME_DIR="$home/runtime" \
-        PATH=/usr/bin:/bin DISPLAY="$DISPLAY" SDL_AUDIODRIVER=dummy "$@") >"$scratch/game.log" 2>&1 &
+        PATH=/usr/bin:/bin DISPLAY="$DISPLAY" SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$home/sound.raw" \
+        "$@") >"$scratch/game.log" 2>&1 &
     game_pid=$!
     window=$(window_named Kevora 30) || { cat "$scratch/game.log" >&2; fail "the game's window never showed"; }
 }
@@ -111,6 +113,11 @@ mapfile -t lines < <(lines_of "$table")
 stray=$(find "$scratch" -name hsco.dat ! -path "$table" ! -path "$prefix/lib/kevora/hsco.dat")
 [ -z "$stray" ] || fail "tables where none belong: $stray"
 window_named Highscore 10 >/dev/null || fail "the high-score window did not show"
+# SDL's disk driver writes what it plays to a file: the landing sound, found in
+# the program's own folder, is there and is not silence.
+heard=0
+[ -f "$home/sound.raw" ] && heard=$(tr -d '\000' <"$home/sound.raw" | wc -c)
+[ "${heard:-0}" -gt 0 ] || fail "the installed game played no sound from its folder: $(ls -l "$home")"
 stop_game
 echo "ok: a finished game's entry is in the player's data folder"
 
