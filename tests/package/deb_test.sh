@@ -44,7 +44,7 @@ ROWS
     done
     mkdir -p "$debdir/unpacked"
     dpkg-deb -x "$deb" "$debdir/unpacked"
-    expected_files | sed 's:^:usr/:; s: -> : -> :' >"$debdir/expected"
+    expected_files | sed 's:^:usr/:' >"$debdir/expected"
     installed_files "$debdir/unpacked" >"$debdir/found"
     same_listing "the package's contents" "$debdir/expected" "$debdir/found"
     ;;
