@@ -16,7 +16,7 @@ done
 
 game_pid=
 cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+    [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null || true
     stop_xvfb
 }
 trap cleanup EXIT

@@ -27,7 +27,7 @@ while IFS='|' read -r args display status stream pattern; do
     esac
     set +e
     # shellcheck disable=SC2086
-    (cd "$scratch" && ulimit -c 0 && timeout 20 "${environment[@]}" "$game" $args \
+    (cd "$scratch" && ulimit -c 0 && timeout -k 5 20 "${environment[@]}" "$game" $args \
         >"$scratch/out" 2>"$scratch/err")
     got=$?
     set -e

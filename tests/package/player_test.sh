@@ -19,7 +19,7 @@ chmod 755 "$scratch"
 
 game_pid=
 finish() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+    [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null || true
     stop_xvfb
     chmod -R u+w "$scratch" 2>/dev/null || true  # the read-only installation too
     rm -rf "$scratch"
@@ -52,6 +52,9 @@ start_game() {  # folder to start in, the command as typed there
 
 stop_game() {
     kill "$game_pid" 2>/dev/null || true
+    local tries=0
+    while kill -0 "$game_pid" 2>/dev/null && [ "$tries" -lt 50 ]; do sleep 0.1; tries=$((tries + 1)); done
+    kill -9 "$game_pid" 2>/dev/null || true  # a game deaf to TERM must not hold the test
     wait "$game_pid" 2>/dev/null || true
     game_pid=
 }
