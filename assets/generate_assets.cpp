@@ -88,52 +88,134 @@ QImage emptyTile()
     return image;
 }
 
-void line(QImage& image, int x0, int y0, int x1, int y1, QRgb colour)
+// The KVR icon, described once on the 32 pixel grid of the window icon and drawn
+// from that description at every size the desktop asks for, so no size is a
+// blown-up copy of another.
+struct Stroke {
+    int x0, y0, x1, y1;
+    QRgb colour;
+};
+
+constexpr QRgb kLetterRed = qRgb(255, 0, 0);
+constexpr QRgb kLetterGreen = qRgb(0, 255, 0);
+constexpr QRgb kBlockFace = qRgb(255, 255, 0);
+constexpr QRgb kBlockDark = qRgb(96, 96, 0);
+constexpr QRgb kBlockLight = qRgb(255, 255, 64);
+
+constexpr int kLetterTop = 3;
+constexpr int kLetterBottom = 12;
+constexpr Stroke kLetterStrokes[] = {
+    // K
+    {4, kLetterTop, 4, kLetterBottom, kLetterRed},
+    {9, kLetterTop, 5, 7, kLetterRed},
+    {6, 8, 9, kLetterBottom, kLetterRed},
+    // V
+    {12, kLetterTop, 15, kLetterBottom, kLetterRed},
+    {19, kLetterTop, 16, kLetterBottom, kLetterRed},
+    // R
+    {22, kLetterTop, 22, kLetterBottom, kLetterGreen},
+    {23, kLetterTop, 26, kLetterTop, kLetterGreen},
+    {27, kLetterTop + 1, 27, kLetterTop + 3, kLetterGreen},
+    {26, kLetterTop + 4, 23, kLetterTop + 4, kLetterGreen},
+    {24, kLetterTop + 5, 27, kLetterBottom, kLetterGreen},
+};
+
+constexpr int kBlockLeft = 8;
+constexpr int kBlockTop = 17;
+constexpr int kBlockWidth = 15;
+constexpr int kBlockHeight = 13;
+
+int scaled(double designPixels, double scale)
 {
-    // One pixel per step along the longer axis gives strokes exactly one pixel wide.
-    const int steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
-    for (int i = 0; i <= steps; ++i) {
-        const double t = steps == 0 ? 0.0 : double(i) / steps;
-        image.setPixel(int(std::lround(x0 + t * (x1 - x0))), int(std::lround(y0 + t * (y1 - y0))), colour);
-    }
+    return int(std::lround(designPixels * scale));
 }
 
-QImage kvrIcon()
+QImage kvrIcon(int size)
 {
-    QImage image(kTile, kTile, QImage::Format_ARGB32);
+    QImage image(size, size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
-    const QRgb red = qRgb(255, 0, 0);
-    const QRgb green = qRgb(0, 255, 0);
-    const int top = 3;
-    const int bottom = 12;
-    // K
-    line(image, 4, top, 4, bottom, red);
-    line(image, 9, top, 5, 7, red);
-    line(image, 6, 8, 9, bottom, red);
-    // V
-    line(image, 12, top, 15, bottom, red);
-    line(image, 19, top, 16, bottom, red);
-    // R
-    line(image, 22, top, 22, bottom, green);
-    line(image, 23, top, 26, top, green);
-    line(image, 27, top + 1, 27, top + 3, green);
-    line(image, 26, top + 4, 23, top + 4, green);
-    line(image, 24, top + 5, 27, bottom, green);
+    const double scale = double(size) / kTile;
+    // Strokes and edges one design pixel wide: one pixel at 32, eight at 256.
+    const int pen = std::max(1, scaled(1, scale));
+    const double penOffset = (scale - pen) / 2;  // centres the pen on the design pixel
 
-    const QRgb yellow = qRgb(255, 255, 0);
-    const QRgb olive = qRgb(96, 96, 0);
-    const QRgb pale = qRgb(255, 255, 64);
-    const int left = 8, right = left + 14, blockTop = 17, blockBottom = blockTop + 12;
-    for (int y = blockTop; y <= blockBottom; ++y)
+    for (const Stroke& stroke : kLetterStrokes) {
+        const double x0 = stroke.x0 * scale + penOffset;
+        const double y0 = stroke.y0 * scale + penOffset;
+        const double x1 = stroke.x1 * scale + penOffset;
+        const double y1 = stroke.y1 * scale + penOffset;
+        // One pen step per pixel along the longer axis, so the stroke has no gaps.
+        const int steps = int(std::ceil(std::max(std::abs(x1 - x0), std::abs(y1 - y0))));
+        for (int i = 0; i <= steps; ++i) {
+            const double t = steps == 0 ? 0.0 : double(i) / steps;
+            const int x = int(std::lround(x0 + t * (x1 - x0)));
+            const int y = int(std::lround(y0 + t * (y1 - y0)));
+            for (int dy = 0; dy < pen; ++dy)
+                for (int dx = 0; dx < pen; ++dx)
+                    image.setPixel(x + dx, y + dy, stroke.colour);
+        }
+    }
+
+    const int left = scaled(kBlockLeft, scale);
+    const int right = scaled(kBlockLeft + kBlockWidth, scale) - 1;
+    const int top = scaled(kBlockTop, scale);
+    const int bottom = scaled(kBlockTop + kBlockHeight, scale) - 1;
+    for (int y = top; y <= bottom; ++y)
         for (int x = left; x <= right; ++x) {
-            QRgb pixel = yellow;
-            if (x == right || y == blockBottom)
-                pixel = pale;
-            if ((x == left || y == blockTop) && !(x == right && y != blockTop) && !(y == blockBottom && x != left))
-                pixel = olive;
+            const bool onTop = y - top < pen;
+            const bool onLeft = x - left < pen;
+            const bool onRight = right - x < pen;
+            const bool onBottom = bottom - y < pen;
+            QRgb pixel = kBlockFace;
+            if (onTop && onRight)
+                // The dark top edge and the light right edge meet on the diagonal;
+                // at one pixel the corner pixel is the top edge's.
+                pixel = (y - top) + (x - (right - pen + 1)) < pen ? kBlockDark : kBlockLight;
+            else if (onLeft && onBottom)
+                pixel = (x - left) + (y - (bottom - pen + 1)) < pen ? kBlockDark : kBlockLight;
+            else if (onTop || onLeft)
+                pixel = kBlockDark;
+            else if (onRight || onBottom)
+                pixel = kBlockLight;
             image.setPixel(x, y, pixel);
         }
     return image;
+}
+
+QString svgColour(QRgb colour)
+{
+    return QColor(colour).name();
+}
+
+// The same design as vector shapes on the 32 unit grid, for the scalable icon.
+QByteArray kvrIconSvg()
+{
+    QString svg = QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" viewBox=\"0 0 32 32\">\n"
+        "  <title>Kevora</title>\n"
+        "  <g fill=\"none\" stroke-width=\"1\" stroke-linecap=\"square\">\n");
+    for (const Stroke& stroke : kLetterStrokes)
+        // Pixel centres lie half a unit inside each pixel.
+        svg += QStringLiteral("    <line x1=\"%1\" y1=\"%2\" x2=\"%3\" y2=\"%4\" stroke=\"%5\"/>\n")
+                   .arg(stroke.x0 + 0.5).arg(stroke.y0 + 0.5).arg(stroke.x1 + 0.5).arg(stroke.y1 + 0.5)
+                   .arg(svgColour(stroke.colour));
+    svg += QStringLiteral("  </g>\n");
+    // Every shape names its stroke: some simple renderers outline shapes by default.
+    const int left = kBlockLeft, top = kBlockTop;
+    const int right = kBlockLeft + kBlockWidth, bottom = kBlockTop + kBlockHeight;
+    svg += QStringLiteral("  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"%5\" stroke=\"none\"/>\n")
+               .arg(left).arg(top).arg(kBlockWidth).arg(kBlockHeight).arg(svgColour(kBlockFace));
+    // The dark edge runs along the top and down the left, the light one along the
+    // right and the bottom; they meet on the diagonals of the two far corners.
+    svg += QStringLiteral("  <polygon points=\"%1,%2 %3,%2 %4,%5 %6,%5 %6,%7 %1,%8\" fill=\"%9\" stroke=\"none\"/>\n")
+               .arg(left).arg(top).arg(right).arg(right - 1).arg(top + 1).arg(left + 1)
+               .arg(bottom - 1).arg(bottom).arg(svgColour(kBlockDark));
+    svg += QStringLiteral("  <polygon points=\"%1,%2 %1,%3 %4,%3 %5,%6 %7,%6 %7,%8\" fill=\"%9\" stroke=\"none\"/>\n")
+               .arg(right).arg(top).arg(bottom).arg(left).arg(left + 1).arg(bottom - 1)
+               .arg(right - 1).arg(top + 1).arg(svgColour(kBlockLight));
+    svg += QStringLiteral("</svg>\n");
+    return svg.toUtf8();
 }
 
 QImage exclamationIcon()
@@ -284,7 +366,12 @@ int main(int argc, char** argv)
     bool ok = writePng(out.filePath("tyhja.png"), emptyTile());
     for (const TileColours& colours : kTiles)
         ok = writePng(out.filePath(QString::fromLatin1(colours.name) + ".png"), tileImage(colours)) && ok;
-    ok = writePng(out.filePath("kvr_icon.png"), kvrIcon()) && ok;
+    ok = writePng(out.filePath("kvr_icon.png"), kvrIcon(kTile)) && ok;
+    // The desktop's icon sizes; the window icon above is the 32 pixel one.
+    ok = out.mkpath("icons") && ok;
+    for (int size : {16, 22, 24, 48, 64, 128, 256})
+        ok = writePng(out.filePath(QStringLiteral("icons/kevora_%1.png").arg(size)), kvrIcon(size)) && ok;
+    ok = writeFile(out.filePath("icons/kevora.svg"), kvrIconSvg()) && ok;
     ok = writePng(out.filePath("exclamation_icon.png"), exclamationIcon()) && ok;
     ok = writeFile(out.filePath("snd1.wav"), wavBytes(rotationClick())) && ok;
     ok = writeFile(out.filePath("snd2.wav"), wavBytes(lockThud())) && ok;

@@ -68,6 +68,9 @@ HighScoreWindow::HighScoreWindow(const HighScoreTable& table)
                             Qt::AlignLeft, entry.name);
         num[at] = makeLabel(this, QStringLiteral("num%1").arg(index + 1), QRect(160, top, 105, kRowHeight),
                             Qt::AlignHCenter, QString::number(entry.score));
+        // A screen reader reads each entry as its name and its text as the value.
+        nme[at]->setAccessibleName(QStringLiteral("Name, rank %1").arg(index + 1));
+        num[at]->setAccessibleName(QStringLiteral("Score, rank %1").arg(index + 1));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "main_window.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
@@ -13,6 +14,7 @@
 #include "key_codes.h"
 #include "label_style.h"
 #include "label_texts.h"
+#include "named_label_accessible.h"
 
 namespace kevora {
 
@@ -46,6 +48,7 @@ MainWindow::MainWindow(RandomSource* random, const QString& soundFolder, std::op
       highScores(scores ? std::move(*scores) : HighScores(HighScoreFile::atStartUp()))
 {
     setObjectName(QStringLiteral("Form1"));
+    QAccessible::installFactory(&NamedLabelAccessible::create);
     setWindowTitle(QStringLiteral("Kevora"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/kvr_icon.png")));
 
@@ -99,6 +102,11 @@ void MainWindow::buildLabels(QWidget* parent)
     psLabel = addLabel(parent, {"psLabel", QString(), {248, 184, 105, 25}, red, logo, Qt::AlignHCenter});
     viesti = addLabel(parent, {"viesti", QString(), {240, 232, 121, 33}, buttonText, message, Qt::AlignHCenter});
     viesti2 = addLabel(parent, {"viesti2", QString(), {240, 264, 121, 33}, buttonText, message, Qt::AlignHCenter});
+    // What a screen reader calls the labels that show the state; their text is read as the value.
+    scr->setAccessibleName(QStringLiteral("Score"));
+    psLabel->setAccessibleName(QStringLiteral("Pause"));
+    viesti->setAccessibleName(QStringLiteral("Game over"));
+    viesti2->setAccessibleName(QStringLiteral("Game over, second line"));
 }
 
 namespace {

@@ -1,0 +1,45 @@
+# Helpers shared by the package tests; sourced, never run.
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+skip() {
+    echo "SKIP: $*"
+    exit 77
+}
+
+need_tool() {  # tool, Debian package that brings it
+    command -v "$1" >/dev/null || fail "$1 is missing (Debian package $2; ./setup test installs it)"
+}
+
+# The files the layout promises, relative to the prefix, comments dropped.
+expected_files() {
+    grep -v -e '^#' -e '^$' "$(dirname "${BASH_SOURCE[0]}")/expected_files.txt" | sort
+}
+
+# What a prefix holds, in the same notation as expected_files.txt.
+installed_files() {  # prefix
+    (cd "$1" && find . \( -type f -o -type l \) -printf '%P\n' | sort | while IFS= read -r f; do
+        if [ -L "$f" ]; then
+            printf '%s -> %s\n' "$f" "$(readlink "$f")"
+        else
+            printf '%s\n' "$f"
+        fi
+    done)
+}
+
+# Compares two sorted listings and names every difference.
+same_listing() {  # what, expected-file, actual-file
+    if ! diff -u "$2" "$3" >&2; then
+        fail "$1 differs from the layout (- expected, + found)"
+    fi
+}
+
+# Sets scratch to a new folder that goes away when the test ends. Not run in $(...):
+# the trap must belong to the test's own shell.
+make_scratch() {
+    scratch=$(mktemp -d "${TMPDIR:-/tmp}/kevora-package.XXXXXX")
+    trap 'rm -rf "$scratch"' EXIT
+}
