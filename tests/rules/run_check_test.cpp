@@ -1,4 +1,5 @@
 // The run check: points, clearing, and the settle cascade.
+#include "label_texts.h"
 #include "rules_fixture.h"
 
 namespace kevora::test {
@@ -68,7 +69,7 @@ TEST_P(RunCheck, ScoresAndClears)
     game.testi3();
     EXPECT_EQ(s.score, GetParam().points);
     EXPECT_EQ(board(), GetParam().after);
-    EXPECT_EQ(view.scoreLabel, " " + std::to_string(GetParam().points));
+    EXPECT_EQ(view.scoreLabel, scoreText(static_cast<std::int16_t>(GetParam().points)));
     // The check always hands back the cursors its last settle pass ends with.
     EXPECT_EQ(s.curRow, 0);
     EXPECT_EQ(s.curCol, 8);
