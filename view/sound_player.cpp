@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QtEndian>
 
 #include <SDL.h>
 
@@ -11,7 +12,50 @@ namespace kevora {
 
 namespace {
 constexpr double kLongestSoundSeconds = 5.0;
+// Five seconds in the richest format SDL plays (eight channels of 32-bit samples at
+// 48 kHz) is under 8 MB; a bigger file cannot hold a sound the game would play, and
+// reading it whole at every key press would stall the game.
+constexpr qint64 kLargestFileBytes = 8 * 1024 * 1024;
+// No sound effect is recorded this slowly; below it one sample frame lasts so long
+// that opening and closing the device alone would hold the game for seconds.
+constexpr int kLowestFrequency = 1000;
+// The device buffer lasts about this long whatever the rate (1024 frames at 44.1 kHz).
+// A fixed frame count would last minutes at a low rate, and closing the device waits
+// for the buffers in flight.
+constexpr double kBufferSeconds = 1024.0 / 44100.0;
+
+Uint16 bufferFrames(int frequency)
+{
+    const double wanted = frequency * kBufferSeconds;
+    Uint16 frames = 1;
+    while (frames < 32768 && frames * 2 <= wanted)
+        frames = Uint16(frames * 2);
+    return frames;
 }
+
+// A chunk of a WAV file may claim more bytes than the file holds, and SDL sizes its
+// buffer by the claim: a broken file of a hundred bytes could make every sound ask
+// for gigabytes. Every claim is cut down to the bytes really there before SDL reads.
+QByteArray withChunkSizesCutToFile(const QByteArray& wav)
+{
+    constexpr qsizetype kRiffHeader = 12;
+    constexpr qsizetype kChunkHeader = 8;
+    QByteArray cut = wav;
+    qsizetype at = kRiffHeader;
+    while (at + kChunkHeader <= cut.size()) {
+        const qsizetype body = at + kChunkHeader;
+        const qsizetype present = cut.size() - body;
+        quint32 claimed = qFromLittleEndian<quint32>(cut.constData() + at + 4);
+        if (claimed > quint64(present)) {
+            claimed = quint32(present);
+            qToLittleEndian(claimed, cut.data() + at + 4);
+        }
+        // Chunks start on even offsets.
+        at = body + qsizetype(claimed) + qsizetype(claimed & 1U);
+    }
+    return cut;
+}
+}  // namespace
 
 double DecodedSound::seconds() const
 {
@@ -46,9 +90,9 @@ SoundPlayer::Outcome SoundPlayer::play(SoundEffect effect)
 SoundPlayer::Outcome SoundPlayer::playFile(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kLargestFileBytes)
         return fallBack();
-    return playBytes(file.readAll());
+    return playBytes(file.read(kLargestFileBytes));
 }
 
 SoundPlayer::Outcome SoundPlayer::playBytes(const QByteArray& wav)
@@ -63,7 +107,8 @@ std::optional<DecodedSound> SoundPlayer::decode(const QByteArray& wav)
 {
     if (wav.isEmpty())
         return std::nullopt;
-    SDL_RWops* stream = SDL_RWFromConstMem(wav.constData(), int(wav.size()));
+    const QByteArray honest = withChunkSizesCutToFile(wav);
+    SDL_RWops* stream = SDL_RWFromConstMem(honest.constData(), int(honest.size()));
     if (stream == nullptr)
         return std::nullopt;
     SDL_AudioSpec spec{};
@@ -79,7 +124,7 @@ std::optional<DecodedSound> SoundPlayer::decode(const QByteArray& wav)
     SDL_FreeWAV(buffer);
     // Every sound holds the whole game while it plays, so anything longer than a
     // few seconds is refused rather than freezing play.
-    if (sound.frequency <= 0 || sound.channels <= 0 || sound.seconds() > kLongestSoundSeconds)
+    if (sound.frequency < kLowestFrequency || sound.channels <= 0 || sound.seconds() > kLongestSoundSeconds)
         return std::nullopt;
     return sound;
 }
@@ -101,7 +146,7 @@ bool SoundPlayer::playDecoded(const DecodedSound& sound)
     wanted.freq = sound.frequency;
     wanted.format = sound.format;
     wanted.channels = static_cast<Uint8>(sound.channels);
-    wanted.samples = 1024;
+    wanted.samples = bufferFrames(sound.frequency);
     SDL_AudioSpec obtained{};
     // No format changes allowed: SDL converts the file's samples for the hardware.
     const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
