@@ -1,0 +1,187 @@
+// The real main window, headless, driven by the test for a hundred thousand ticks
+// with random keys, menu commands, pauses and game overs: its memory stays flat and
+// Qt has nothing to warn about.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "main_window.h"
+#include "queued_random.h"
+#include "state_invariants.h"
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer keeps freed memory in quarantine, so resident memory says nothing
+// there; its leak checker watches instead, over a shorter run.
+constexpr long long kTicks = 100000;
+constexpr bool kMeasureMemory = false;
+#else
+constexpr long long kTicks = 100000;
+constexpr bool kMeasureMemory = true;
+#endif
+constexpr long long kWarmUpTicks = 10000;
+
+std::vector<std::string>& qtWarnings()
+{
+    static std::vector<std::string> warnings;
+    return warnings;
+}
+
+void recordWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    // The headless platform's own notes that it has no window manager to pass size
+    // hints or stacking to ("This plugin does not support raise()"); the real
+    // platforms do both.
+    if (message.startsWith(QLatin1String("This plugin does not support ")))
+        return;
+    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)
+        qtWarnings().push_back(message.toStdString());
+}
+
+long long residentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    return statm.readAll().split(' ').value(1).toLongLong() * 4096;
+}
+
+void pressKey(QWidget& window, Qt::Key key, bool autoRepeat)
+{
+    QWidget* receiver = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &window;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), autoRepeat);
+    QApplication::sendEvent(receiver, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(), autoRepeat);
+    QApplication::sendEvent(receiver, &release);
+}
+
+// Whatever modal dialog the game opens (the name prompt, a message) is answered as
+// soon as its own event loop runs.
+void answerDialogs()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* prompt = qobject_cast<QInputDialog*>(modal)) {
+        prompt->setTextValue(QStringLiteral("Soak"));
+        prompt->accept();
+    } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+        dialog->accept();
+    }
+}
+
+TEST(WindowSoak, TicksKeysMenusAndGameOversKeepMemoryFlatAndQtQuiet)
+{
+    const char* fixedSeed = std::getenv("KEVORA_SOAK_SEED");
+    const std::uint64_t seed = fixedSeed ? std::strtoull(fixedSeed, nullptr, 10) : std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937_64 rng(seed);
+    auto chance = [&rng](int inMillion) { return static_cast<int>(rng() % 1000000) < inMillion; };
+
+    // Sounds come from an empty folder: every sound falls back at once to the alert.
+    QTemporaryDir sounds;
+    ASSERT_TRUE(sounds.isValid());
+    kevora::QueuedRandom colours;
+    auto queueColours = [&] {
+        while (colours.queued() < 2)
+            colours.queue({static_cast<std::int16_t>(1 + rng() % 3), static_cast<std::int16_t>(1 + rng() % 3),
+                static_cast<std::int16_t>(1 + rng() % 3)});
+    };
+    queueColours();
+    kevora::MainWindow window(&colours, sounds.path());
+    window.show();
+    QCoreApplication::processEvents();
+    window.timer().stop();  // the test drives every tick itself
+
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, &answerDialogs);
+    answerer.start(0);
+
+    constexpr std::array<Qt::Key, 7> kKeys = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_P,
+        Qt::Key_A, Qt::Key_Space};
+    constexpr std::array<const char*, 5> kMenuItems = {"new", "tgllesnd", "about", "shw", "clrhgh"};
+    long long ticks = 0;
+    long long events = 0;
+    long long gameOvers = 0;
+    long long menuCommands = 0;
+    long long memoryAfterWarmUp = 0;
+    const kevora::GameState& state = window.game().state;
+    while (ticks < kTicks) {
+        const std::int16_t endedBefore = state.ended;
+        if (chance(state.ended == 1 ? 20000 : 30)) {
+            QAction* item = window.findChild<QAction*>(
+                QString::fromLatin1(state.ended == 1 ? "new" : kMenuItems[rng() % kMenuItems.size()]));
+            ASSERT_NE(item, nullptr);
+            item->trigger();
+            ++menuCommands;
+            // A window the command opened is closed again.
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top != &window && top->isVisible() && QApplication::activeModalWidget() == nullptr)
+                    top->close();
+        } else if (chance(state.paused == 1 ? 300000 : 120000)) {
+            const Qt::Key key = state.paused == 1 ? Qt::Key_P : kKeys[rng() % kKeys.size()];
+            pressKey(window, key, chance(500000));
+        } else {
+            window.runTick();
+            ++ticks;
+        }
+        ++events;
+        queueColours();
+        if (endedBefore == 0 && state.ended == 1)
+            ++gameOvers;
+        if (const std::string broken = kevora::brokenInvariant(state); !broken.empty())
+            FAIL() << "event " << events << ": " << broken;
+        if (events % 64 == 0)
+            QCoreApplication::processEvents();
+        if (ticks == kWarmUpTicks && memoryAfterWarmUp == 0) {
+            QCoreApplication::processEvents();
+            memoryAfterWarmUp = residentBytes();
+        }
+    }
+    QCoreApplication::processEvents();
+    const long long memoryAtEnd = residentBytes();
+    std::cout << ticks << " ticks, " << events << " events, " << gameOvers << " game overs, " << menuCommands
+              << " menu commands; resident " << memoryAfterWarmUp << " -> " << memoryAtEnd << " bytes\n";
+
+    EXPECT_GT(gameOvers, 10) << "the run should end many games";
+    if (kMeasureMemory) {
+        EXPECT_LT(memoryAtEnd - memoryAfterWarmUp, 1024 * 1024) << "resident memory grew";
+    }
+    std::string warnings;
+    for (const std::string& w : qtWarnings())
+        warnings += w + '\n';
+    EXPECT_TRUE(qtWarnings().empty()) << "Qt warned:\n" << warnings;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
+        qputenv("SDL_AUDIODRIVER", "dummy");
+    // Without a runtime folder Qt warns before the game has done anything.
+    QTemporaryDir runtime;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    qInstallMessageHandler(recordWarnings);
+    QApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
