@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "high_score_file.h"
+#include "high_scores.h"
 #include "main_window.h"
 #include "queued_random.h"
 #include "state_invariants.h"
@@ -74,10 +76,17 @@ void pressKey(QWidget& window, Qt::Key key, bool autoRepeat)
 
 // Whatever modal dialog the game opens (the name prompt, a message) is answered as
 // soon as its own event loop runs.
+long long& promptsAnswered()
+{
+    static long long answered = 0;
+    return answered;
+}
+
 void answerDialogs()
 {
     QWidget* modal = QApplication::activeModalWidget();
     if (auto* prompt = qobject_cast<QInputDialog*>(modal)) {
+        ++promptsAnswered();
         prompt->setTextValue(QStringLiteral("Soak"));
         prompt->accept();
     } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
@@ -103,7 +112,12 @@ TEST(WindowSoak, TicksKeysMenusAndGameOversKeepMemoryFlatAndQtQuiet)
                 static_cast<std::int16_t>(1 + rng() % 3)});
     };
     queueColours();
-    kevora::MainWindow window(&colours, sounds.path());
+    // The table lives in a folder of the test's own; the name prompt and any message
+    // are the game's real dialogs.
+    QTemporaryDir scores;
+    ASSERT_TRUE(scores.isValid());
+    kevora::MainWindow window(&colours, sounds.path(),
+        kevora::HighScores(kevora::HighScoreFile(scores.filePath(QString::fromLatin1(kevora::HighScoreFile::kFileName)))));
     window.show();
     QCoreApplication::processEvents();
     window.timer().stop();  // the test drives every tick itself
@@ -155,10 +169,12 @@ TEST(WindowSoak, TicksKeysMenusAndGameOversKeepMemoryFlatAndQtQuiet)
     }
     QCoreApplication::processEvents();
     const long long memoryAtEnd = residentBytes();
-    std::cout << ticks << " ticks, " << events << " events, " << gameOvers << " game overs, " << menuCommands
+    std::cout << ticks << " ticks, " << events << " events, " << gameOvers << " game overs, " << promptsAnswered()
+              << " names given, " << menuCommands
               << " menu commands; resident " << memoryAfterWarmUp << " -> " << memoryAtEnd << " bytes\n";
 
     EXPECT_GT(gameOvers, 10) << "the run should end many games";
+    EXPECT_GT(promptsAnswered(), 0) << "no game entered the high-score table";
     if (kMeasureMemory) {
         EXPECT_LT(memoryAtEnd - memoryAfterWarmUp, 1024 * 1024) << "resident memory grew";
     }
