@@ -16,9 +16,10 @@ namespace {
 
 HighScoreFile::Reading readTable(const QString& path)
 {
-    QFile file(path);
-    if (!file.exists())
+    // A symlink to nowhere is a missing file: nothing is there to lose.
+    if (!QFileInfo::exists(path))
         return {HighScoreTable::cleared(), std::nullopt};
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {HighScoreTable::cleared(), QCoreApplication::translate("HighScoreFile", "%1 could not be read: %2")
                                                .arg(QDir::toNativeSeparators(path), file.errorString())};
@@ -102,7 +103,10 @@ std::optional<QString> HighScoreFile::write(const HighScoreTable& table) const
     if (!file.open(QIODevice::WriteOnly))
         return failure(filePath, file.errorString());
     const QByteArray bytes = table.toBytes();
-    if (file.write(bytes) != bytes.size()) {
+    // A full disk shows only when the buffered bytes go out, and QSaveFile's commit
+    // does not notice a flush that failed: it would rename the empty temporary file
+    // over the table. So the bytes are flushed, and the flush checked, before it.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         const QString reason = file.errorString();
         file.cancelWriting();
         return failure(filePath, reason);

@@ -1,6 +1,7 @@
 // Hostile files and environments, one table of cases, each with its outcome.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QByteArray>
 #include <QDir>
@@ -9,18 +10,36 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <sched.h>
+#include <signal.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
+#include <utility>
 #include <string>
 #include <vector>
 
+#include "board_text.h"
+#include "high_score_file.h"
+#include "high_score_table.h"
+#include "high_scores.h"
+#include "main_window.h"
+#include "queued_random.h"
 #include "sound_player.h"
+#include "state_invariants.h"
 
 namespace {
 
+using kevora::HighScoreFile;
+using kevora::HighScores;
+using kevora::HighScoreTable;
 using kevora::SoundPlayer;
 using Outcome = SoundPlayer::Outcome;
 
@@ -93,6 +112,89 @@ void PrintTo(const HostileCase& c, std::ostream* os)
     *os << c.name << " -> " << c.outcome;
 }
 
+
+// The player at the name prompt and at the failure message.
+struct Player {
+    int asked = 0;
+    std::vector<QString> failures;
+
+    HighScores scoresFor(const HighScoreFile& file)
+    {
+        return HighScores(
+            file,
+            [this](QWidget*) {
+                ++asked;
+                return QStringLiteral("Hostile");
+            },
+            [this](QWidget*, const QString& reason) { failures.push_back(reason); });
+    }
+};
+
+using Entries = std::vector<std::pair<QString, qint64>>;
+
+void expectTable(const HighScoreTable& table, const Entries& expected)
+{
+    for (int rank = 1; rank <= HighScoreTable::kRanks; ++rank) {
+        EXPECT_EQ(table.entry(rank).name, expected[static_cast<std::size_t>(rank - 1)].first) << "rank " << rank;
+        EXPECT_EQ(table.entry(rank).score, expected[static_cast<std::size_t>(rank - 1)].second) << "rank " << rank;
+    }
+}
+
+const Entries kCleared = {{"Brunkel", 0}, {"Brunkel", 0}, {"Brunkel", 0}, {"Brunkel", 0}};
+
+// The file beside the program as the game reads it, in bounded memory.
+std::function<void(Place&)> readsAs(Entries expected)
+{
+    return [expected](Place& p) {
+        const long before = peakResidentKilobytes();
+        const HighScoreFile::Reading reading = HighScoreFile(p.path("hsco.dat")).load();
+        EXPECT_LT(peakResidentKilobytes() - before, 8 * 1024) << "kilobytes more at the peak";
+        EXPECT_FALSE(reading.failure.has_value());
+        expectTable(reading.table, expected);
+    };
+}
+
+// The game over of a score of 100 with the file placed as the game places it: the
+// entry is saved where a later start finds it, or the player is told.
+void newEntryIsSavedOrTold(Place& p, bool expectSaved)
+{
+    const QString data = p.path("data");
+    const HighScoreFile file = HighScoreFile::choose(p.folder.path(), data);
+    Player player;
+    HighScores scores = player.scoresFor(file);
+    EXPECT_TRUE(scores.update(100, nullptr));
+    EXPECT_EQ(player.asked, 1);
+    if (expectSaved) {
+        EXPECT_TRUE(player.failures.empty()) << player.failures.front().toStdString();
+        const HighScoreFile later = HighScoreFile::choose(p.folder.path(), data);
+        EXPECT_EQ(later.read().entry(1).score, 100) << "the next start does not find the entry";
+    } else {
+        ASSERT_EQ(player.failures.size(), 1U);
+        EXPECT_FALSE(player.failures.front().isEmpty());
+    }
+}
+
+// Runs `body` in a child process with mounts of its own, so that it can mount
+// read-only and full file systems that no one else sees. Gives the child's exit code,
+// or 77 when the system lets no process have mounts of its own.
+int inPrivateMounts(const std::function<int()>& body)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            _exit(77);
+        _exit(body());
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+bool mountTmpfs(const QString& where, const char* options)
+{
+    return QDir().mkpath(where) && mount("tmpfs", where.toLocal8Bit().constData(), "tmpfs", 0, options) == 0;
+}
+
 // Sound cases play the rotation sound from the place and expect one outcome.
 std::function<void(Place&)> rotationSound(Outcome expected)
 {
@@ -111,6 +213,105 @@ const QByteArray& ownRotationSound()
 const std::vector<HostileCase>& cases()
 {
     static const std::vector<HostileCase> table = {
+        {"hsco_dat_of_100_MB", "the table from its first lines, in bounded memory",
+            [](Place& p) {
+                QByteArray bytes = "Anna\r\n500\r\nBo\r\n400\r\nCid\r\n300\r\nDee\r\n200\r\n";
+                bytes += QByteArray(100 * 1000 * 1000, '\x9c');
+                put(p.path("hsco.dat"), bytes);
+            },
+            readsAs({{"Anna", 500}, {"Bo", 400}, {"Cid", 300}, {"Dee", 200}})},
+        {"hsco_dat_of_binary_junk", "the cleared table",
+            [](Place& p) {
+                QByteArray junk;
+                for (int i = 0; i < 4096; ++i)
+                    junk.append(static_cast<char>(0x80 + (i * 37) % 128));
+                put(p.path("hsco.dat"), junk);
+            },
+            readsAs(kCleared)},
+        {"hsco_dat_with_NUL_bytes", "NULs dropped from names; a score with a NUL is unreadable",
+            [](Place& p) { put(p.path("hsco.dat"), QByteArray("An\0na\r\n500\r\nBo\r\n4\0" "0\r\nC\r\n3\r\nD\r\n2\r\n", 31)); },
+            readsAs({{"Anna", 500}, {"Brunkel", 0}, {"C", 3}, {"D", 2}})},
+        {"hsco_dat_with_a_score_of_10_to_the_30_and_negative_scores", "the huge entry cleared, negatives kept",
+            [](Place& p) {
+                put(p.path("hsco.dat"), "Big\r\n1000000000000000000000000000000\r\nNeg\r\n-40\r\nC\r\n-30\r\nD\r\n-9223372036854775808\r\n");
+            },
+            readsAs({{"Brunkel", 0}, {"Neg", -40}, {"C", -30}, {"D", std::numeric_limits<qint64>::min()}})},
+        {"hsco_dat_with_lines_of_1_MB", "the cleared table, in bounded memory",
+            [](Place& p) {
+                const QByteArray line(1024 * 1024, 'x');
+                put(p.path("hsco.dat"), line + "\r\n500\r\n" + line + "\r\n400\r\n");
+            },
+            readsAs(kCleared)},
+        {"hsco_dat_that_is_a_directory", "cleared table; the entry goes to the per-user folder",
+            [](Place& p) { ASSERT_TRUE(QDir(p.folder.path()).mkdir(QStringLiteral("hsco.dat"))); },
+            [](Place& p) { newEntryIsSavedOrTold(p, true); }},
+        {"hsco_dat_that_is_a_dangling_symlink", "cleared table; the player is told the entry could not be saved",
+            [](Place& p) {
+                ASSERT_EQ(symlink(p.path("gone/hsco.dat").toLocal8Bit().constData(),
+                              p.path("hsco.dat").toLocal8Bit().constData()),
+                    0);
+            },
+            [](Place& p) { newEntryIsSavedOrTold(p, false); }},
+        {"hsco_dat_unreadable", "cleared table; the entry goes to the per-user folder",
+            [](Place& p) {
+                put(p.path("hsco.dat"), "Anna\r\n500\r\nBo\r\n400\r\nCid\r\n300\r\nDee\r\n200\r\n");
+                ASSERT_EQ(chmod(p.path("hsco.dat").toLocal8Bit().constData(), 0), 0);
+            },
+            [](Place& p) {
+                if (geteuid() == 0)
+                    GTEST_SKIP() << "root reads every file whatever its mode";
+                newEntryIsSavedOrTold(p, true);
+            }},
+        {"program_and_data_folders_both_read_only", "the game plays; the player is told the entry was not saved",
+            [](Place&) {},
+            [](Place& p) {
+                const QString program = p.path("program");
+                const QString data = p.path("data");
+                const int status = inPrivateMounts([&] {
+                    if (!mountTmpfs(program, "size=64k") || !mountTmpfs(data, "size=64k"))
+                        return 77;
+                    for (const QString& folder : {program, data})
+                        if (mount(nullptr, folder.toLocal8Bit().constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+                            return 77;
+                    Player player;
+                    HighScores scores = player.scoresFor(HighScoreFile::choose(program, data));
+                    const bool entry = scores.update(100, nullptr);
+                    return entry && player.asked == 1 && player.failures.size() == 1 ? 0 : 1;
+                });
+                if (status == 77)
+                    GTEST_SKIP() << "this system lets the test mount nothing";
+                EXPECT_EQ(status, 0) << "the entry was made and the player told exactly once";
+            }},
+        {"disk_full_while_the_table_is_rewritten", "the old file intact, the player told",
+            [](Place&) {},
+            [](Place& p) {
+                const QString disk = p.path("disk");
+                const int status = inPrivateMounts([&] {
+                    if (!mountTmpfs(disk, "size=16k"))
+                        return 77;
+                    const QString path = QDir(disk).filePath(QStringLiteral("hsco.dat"));
+                    const HighScoreFile file(path);
+                    if (file.write(HighScoreTable::cleared()))
+                        return 2;
+                    const QByteArray old = fileBytes(path);
+                    QFile filler(QDir(disk).filePath(QStringLiteral("filler")));
+                    if (!filler.open(QIODevice::WriteOnly))
+                        return 3;
+                    const QByteArray block(512, 'f');
+                    while (filler.write(block) == block.size() && filler.flush()) {
+                    }
+                    filler.close();
+                    Player player;
+                    HighScores scores = player.scoresFor(file);
+                    const bool entry = scores.update(100, nullptr);
+                    if (fileBytes(path) != old)
+                        return 4;
+                    return entry && player.failures.size() == 1 ? 0 : 1;
+                });
+                if (status == 77)
+                    GTEST_SKIP() << "this system lets the test mount nothing";
+                EXPECT_EQ(status, 0) << "1: not told, 2-3: set-up failed, 4: the old file changed";
+            }},
         {"snd1_wav_truncated_inside_its_samples", "the part that is there plays",
             [](Place& p) { put(p.path("snd1.wav"), ownRotationSound().left(ownRotationSound().size() / 2)); },
             rotationSound(Outcome::Played)},
@@ -214,6 +415,53 @@ TEST(HostileSound, LowRateSoundHeldTheDeviceForManyBuffers)
     const qint64 written = QFileInfo(output).size();
     EXPECT_GE(written, kFrames);
     EXPECT_LT(written, kFrames + 8 * 46) << "bytes written by the device";
+}
+
+// Regression: with the disk full, QSaveFile's commit did not notice that its buffered
+// bytes never reached the disk and renamed the empty temporary file over the table.
+// Here the file-size limit makes every write past a few bytes fail, as a full disk
+// does, while the real window ends a game: the old table keeps its bytes, the player
+// is told, and the game goes on.
+TEST(HostileScores, FullDiskAtGameOverEmptiedTheTable)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const HighScoreFile file(folder.filePath(QStringLiteral("hsco.dat")));
+    ASSERT_FALSE(file.write(HighScoreTable::cleared()).has_value());
+    const QByteArray old = fileBytes(file.path());
+
+    Player player;
+    kevora::QueuedRandom colours;
+    for (int i = 0; i < 3; ++i)
+        colours.queue({1, 2, 3});
+    kevora::MainWindow window(&colours, folder.filePath(QStringLiteral("no-sounds")), player.scoresFor(file));
+    window.timer().stop();
+    kevora::GameState& state = window.game().state;
+    // Columns 3 to 5 filled below the spawn row with no line of three: the next piece
+    // locks at once and the spawn after it ends the game.
+    kevora::test::setBoard(state, {"0000000", "0023100", "0031200", "0012300", "0023100", "0031200", "0012300",
+                                      "0023100", "0031200", "0012300", "0023100"});
+
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit tight = saved;
+    tight.rlim_cur = 16;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+    for (int i = 0; i < 3 && state.ended == 0; ++i)
+        window.runTick();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, SIG_DFL);
+
+    ASSERT_EQ(state.ended, 1);
+    EXPECT_EQ(player.asked, 1);
+    ASSERT_EQ(player.failures.size(), 1U) << "the player was not told";
+    EXPECT_EQ(fileBytes(file.path()), old) << "the old table lost its bytes";
+    window.findChild<QAction*>(QStringLiteral("new"))->trigger();
+    for (int i = 0; i < 20; ++i)
+        window.runTick();
+    EXPECT_EQ(state.ended, 0);
+    EXPECT_EQ(kevora::brokenInvariant(state), "");
 }
 
 // No display: one line of error and a failing exit code, not Qt's plugin list and an abort.
