@@ -9,13 +9,18 @@
 #include <QFile>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
 #include <iostream>
 #include <random>
 #include <string>
@@ -182,6 +187,111 @@ TEST(WindowSoak, TicksKeysMenusAndGameOversKeepMemoryFlatAndQtQuiet)
     for (const std::string& w : qtWarnings())
         warnings += w + '\n';
     EXPECT_TRUE(qtWarnings().empty()) << "Qt warned:\n" << warnings;
+}
+
+// The window a storm test plays in: colours of one kind, sounds from an empty folder,
+// the table in a folder of the test's own.
+struct QuietWindow {
+    QuietWindow()
+    {
+        for (int i = 0; i < 8; ++i)
+            colours.queue({1, 2, 3});
+        window = std::make_unique<kevora::MainWindow>(&colours, sounds.path(),
+            kevora::HighScores(kevora::HighScoreFile(scores.filePath(QStringLiteral("hsco.dat")))));
+        window->show();
+        QCoreApplication::processEvents();
+    }
+
+    QTemporaryDir sounds;
+    QTemporaryDir scores;
+    kevora::QueuedRandom colours;
+    std::unique_ptr<kevora::MainWindow> window;
+};
+
+void postKeys(Qt::Key key, int count)
+{
+    QWidget* receiver = QApplication::focusWidget();
+    ASSERT_NE(receiver, nullptr);
+    for (int i = 0; i < count; ++i)
+        QCoreApplication::postEvent(receiver, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, QString(), i > 0));
+}
+
+TEST(WindowStorm, TenThousandQueuedKeysAreEachHandledOnce)
+{
+    QuietWindow quiet;
+    kevora::MainWindow& window = *quiet.window;
+    const kevora::GameState& state = window.game().state;
+    const QLabel* pauseLabel = window.findChild<QLabel*>(QStringLiteral("psLabel"));
+    ASSERT_NE(pauseLabel, nullptr);
+
+    // An odd number of P presses, with the clock ticking as fast as it can between
+    // them: one lost or doubled press would leave the game running.
+    window.timer().start(0);
+    postKeys(Qt::Key_P, 10001);
+    for (int i = 0; i < 100; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(state.paused, 1);
+    EXPECT_EQ(pauseLabel->text(), QStringLiteral("PAUSED"));
+    EXPECT_EQ(kevora::brokenInvariant(state), "");
+
+    // Ten thousand presses of Right take the piece to the wall and no further.
+    window.timer().stop();
+    postKeys(Qt::Key_P, 1);
+    postKeys(Qt::Key_Right, 10000);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(state.paused, 0);
+    EXPECT_EQ(state.falling, 1);
+    EXPECT_EQ(state.col1, 5);
+    EXPECT_EQ(kevora::brokenInvariant(state), "");
+}
+
+TEST(WindowStorm, TicksDueUnderTheNamePromptRunNoRules)
+{
+    QuietWindow quiet;
+    kevora::MainWindow& window = *quiet.window;
+    kevora::GameState& state = window.game().state;
+    // Columns 3 to 5 filled below the spawn row with no line of three: the piece
+    // locks at once and the next spawn ends the game, with points enough to enter
+    // the cleared table.
+    const char* rows[] = {"0000000", "0023100", "0031200", "0012300", "0023100", "0031200", "0012300", "0023100",
+        "0031200", "0012300", "0023100"};
+    for (int row = 1; row <= kevora::kRows; ++row)
+        for (int col = 1; col <= kevora::kCols; ++col)
+            state.board[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] =
+                static_cast<std::int16_t>(rows[row - 1][col - 1] - '0');
+
+    // While the prompt is open, ticks fall due: Qt holds back the clock's own timer
+    // while its timeout is still running, so the test delivers twenty ticks itself,
+    // and the state must not move.
+    int prompts = 0;
+    bool stateMovedUnderPrompt = false;
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        auto* prompt = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (prompt == nullptr)
+            return;
+        ++prompts;
+        const kevora::GameState underPrompt = state;
+        for (int i = 0; i < 20; ++i)
+            window.runTick();
+        stateMovedUnderPrompt = std::memcmp(&underPrompt, &state, sizeof state) != 0;
+        prompt->setTextValue(QStringLiteral("Storm"));
+        prompt->accept();
+    });
+    answerer.start(1);
+    window.timer().start(1);
+    // A bound on the wait, not a timing check: the game ends within a few ticks.
+    for (int i = 0; i < 5000 && state.ended == 0; ++i) {
+        QThread::msleep(1);
+        QCoreApplication::processEvents();
+    }
+    window.timer().stop();
+
+    ASSERT_EQ(state.ended, 1);
+    EXPECT_EQ(prompts, 1) << "one game over, one prompt";
+    EXPECT_FALSE(stateMovedUnderPrompt) << "a tick ran the rules under the prompt";
+    EXPECT_EQ(kevora::brokenInvariant(state), "");
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("viesti"))->text(), QStringLiteral("GAME"));
 }
 
 }  // namespace
