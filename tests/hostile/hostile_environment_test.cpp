@@ -312,6 +312,15 @@ const std::vector<HostileCase>& cases()
                     GTEST_SKIP() << "this system lets the test mount nothing";
                 EXPECT_EQ(status, 0) << "1: not told, 2-3: set-up failed, 4: the old file changed";
             }},
+        {"HOME_unset", "the scores beside the program",
+            [](Place&) {},
+            [](Place&) {
+                const QByteArray home = qgetenv("HOME");
+                qunsetenv("HOME");
+                const QString path = HighScoreFile::atStartUp().path();
+                qputenv("HOME", home);
+                EXPECT_EQ(path, QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("hsco.dat")));
+            }},
         {"snd1_wav_truncated_inside_its_samples", "the part that is there plays",
             [](Place& p) { put(p.path("snd1.wav"), ownRotationSound().left(ownRotationSound().size() / 2)); },
             rotationSound(Outcome::Played)},
