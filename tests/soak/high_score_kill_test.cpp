@@ -53,11 +53,24 @@ TEST(HighScoreKill, EveryKillLeavesTheOldTableOrTheNewOne)
     for (int kill = 0; kill < kKills; ++kill) {
         const QByteArray before = bytesOf(path);
         char* argv[] = {const_cast<char*>(writer.c_str()), const_cast<char*>(target.c_str()), nullptr};
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, ready[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, ready[0]);
         pid_t pid = 0;
-        ASSERT_EQ(posix_spawn(&pid, writer.c_str(), nullptr, nullptr, argv, environ), 0);
-        // Start-up takes a few milliseconds, each rewrite well under one: the moments
-        // spread over both, most of them in the middle of some write.
-        std::this_thread::sleep_for(std::chrono::microseconds(2000 + rng() % 20000));
+        const int spawned = posix_spawn(&pid, writer.c_str(), &actions, nullptr, argv, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(ready[1]);
+        ASSERT_EQ(spawned, 0);
+        // The kill comes at a random moment once the rewriting has begun; each
+        // rewrite takes well under a millisecond, so most kills land inside one.
+        char byte = 0;
+        const ssize_t got = read(ready[0], &byte, 1);
+        close(ready[0]);
+        ASSERT_EQ(got, 1) << "the writer never began";
+        std::this_thread::sleep_for(std::chrono::microseconds(rng() % 3000));
         ASSERT_EQ(::kill(pid, SIGKILL), 0);
         int status = 0;
         ASSERT_EQ(waitpid(pid, &status, 0), pid);
@@ -74,8 +87,7 @@ TEST(HighScoreKill, EveryKillLeavesTheOldTableOrTheNewOne)
     const int leftovers = static_cast<int>(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size()) - 1;
     std::cout << kKills << " kills, " << changed << " found the file changed since the kill before, " << leftovers
               << " unfinished temporary files left beside it\n";
-    // Kills that all came before the first write, or all between whole writes of the
-    // same table, would prove nothing.
+    // Kills that all fell between whole writes of the same table would prove nothing.
     EXPECT_GT(changed, kKills / 10);
     EXPECT_LT(changed, kKills);
 }

@@ -1,5 +1,7 @@
 // high_score_writer PATH: rewrites the high-score table at PATH again and again,
 // alternating between the two tables the kill test knows, until it is killed.
+#include <unistd.h>
+
 #include <cstdio>
 
 #include "high_score_file.h"
@@ -18,5 +20,9 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "high_score_writer: %s\n", qPrintable(*problem));
             return 1;
         }
+        // One byte on standard output says the writing has begun, so the test can
+        // spread its kill over the rewrites rather than over start-up.
+        if (round == 0 && write(STDOUT_FILENO, "w", 1) != 1)
+            return 1;
     }
 }
