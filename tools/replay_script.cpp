@@ -12,22 +12,6 @@ namespace kevora {
 namespace {
 constexpr long long kMaxRepeat = 1000000000;
 
-std::vector<std::string_view> words(std::string_view line)
-{
-    std::vector<std::string_view> result;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
-            ++i;
-        const std::size_t start = i;
-        while (i < line.size() && line[i] != ' ' && line[i] != '\t')
-            ++i;
-        if (i > start)
-            result.push_back(line.substr(start, i - start));
-    }
-    return result;
-}
-
 // A whole decimal number within [low, high], or nothing.
 bool parseNumber(std::string_view text, long long low, long long high, long long& value)
 {
@@ -54,6 +38,22 @@ constexpr KeyName kKeys[] = {
     {"left", key::Left}, {"right", key::Right}, {"up", key::Up}, {"down", key::Down}, {"p", key::P},
 };
 }  // namespace
+
+std::vector<std::string_view> ReplayScript::words(std::string_view line)
+{
+    std::vector<std::string_view> result;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
+            ++i;
+        const std::size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t')
+            ++i;
+        if (i > start)
+            result.push_back(line.substr(start, i - start));
+    }
+    return result;
+}
 
 ReplayScript::ReplayScript(std::ostream& output) : out(output), theGame(recorder, colours) {}
 

@@ -3,6 +3,7 @@
 #include <iosfwd>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game.h"
 #include "queued_random.h"
@@ -28,6 +29,9 @@ public:
     int run(std::istream& in, std::ostream& err);
 
     void dump();
+
+    // The words of a script line, split at blanks and tabs.
+    static std::vector<std::string_view> words(std::string_view line);
 
     Game& game() { return theGame; }
     const RecordingPresentation& presentation() const { return recorder; }

@@ -20,22 +20,6 @@ namespace {
 // game steps than this in all is skipped, so every run ends quickly.
 constexpr long long kMaxSteps = 20000;
 
-std::vector<std::string_view> words(std::string_view line)
-{
-    std::vector<std::string_view> result;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
-            ++i;
-        const std::size_t start = i;
-        while (i < line.size() && line[i] != ' ' && line[i] != '\t')
-            ++i;
-        if (i > start)
-            result.push_back(line.substr(start, i - start));
-    }
-    return result;
-}
-
 // How many game steps a line asks for: its repeat count, if it has one.
 long long stepsOf(const std::vector<std::string_view>& w)
 {
@@ -82,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     long long steps = 0;
     for (const std::string& line : lines) {
-        steps += stepsOf(words(line));
+        steps += stepsOf(kevora::ReplayScript::words(line));
         if (steps > kMaxSteps)
             return -1;  // not worth keeping in the corpus
     }
@@ -98,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             badLine = static_cast<long long>(i) + 1;
             break;
         }
-        const std::vector<std::string_view> w = words(lines[i]);
+        const std::vector<std::string_view> w = kevora::ReplayScript::words(lines[i]);
         if (!w.empty() && w[0].front() != '#' && w[0] != "colors")
             started = true;
         if (started)

@@ -448,8 +448,7 @@ TEST(HostileScores, FullDiskAtGameOverEmptiedTheTable)
     kevora::GameState& state = window.game().state;
     // Columns 3 to 5 filled below the spawn row with no line of three: the next piece
     // locks at once and the spawn after it ends the game.
-    kevora::test::setBoard(state, {"0000000", "0023100", "0031200", "0012300", "0023100", "0031200", "0012300",
-                                      "0023100", "0031200", "0012300", "0023100"});
+    kevora::test::setBoard(state, kevora::test::nearlyFullMiddle());
 
     signal(SIGXFSZ, SIG_IGN);
     rlimit saved{};
@@ -491,15 +490,3 @@ TEST(HostileEnvironmentProgram, NoDisplayGivesOneLineAndAnExitCode)
 }
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    // Headless and silent wherever it runs, test discovery included.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
-        qputenv("SDL_AUDIODRIVER", "dummy");
-    QApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -26,6 +26,8 @@
 #include <string>
 #include <vector>
 
+#include "board_text.h"
+#include "headless_test_main.h"
 #include "high_score_file.h"
 #include "high_scores.h"
 #include "main_window.h"
@@ -44,23 +46,6 @@ constexpr long long kTicks = 100000;
 constexpr bool kMeasureMemory = true;
 #endif
 constexpr long long kWarmUpTicks = 10000;
-
-std::vector<std::string>& qtWarnings()
-{
-    static std::vector<std::string> warnings;
-    return warnings;
-}
-
-void recordWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    // The headless platform's own notes that it has no window manager to pass size
-    // hints or stacking to ("This plugin does not support raise()"); the real
-    // platforms do both.
-    if (message.startsWith(QLatin1String("This plugin does not support ")))
-        return;
-    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)
-        qtWarnings().push_back(message.toStdString());
-}
 
 long long residentBytes()
 {
@@ -184,9 +169,9 @@ TEST(WindowSoak, TicksKeysMenusAndGameOversKeepMemoryFlatAndQtQuiet)
         EXPECT_LT(memoryAtEnd - memoryAfterWarmUp, 1024 * 1024) << "resident memory grew";
     }
     std::string warnings;
-    for (const std::string& w : qtWarnings())
+    for (const std::string& w : kevora::test::qtWarnings())
         warnings += w + '\n';
-    EXPECT_TRUE(qtWarnings().empty()) << "Qt warned:\n" << warnings;
+    EXPECT_TRUE(kevora::test::qtWarnings().empty()) << "Qt warned:\n" << warnings;
 }
 
 // The window a storm test plays in: colours of one kind, sounds from an empty folder,
@@ -253,12 +238,7 @@ TEST(WindowStorm, TicksDueUnderTheNamePromptRunNoRules)
     // Columns 3 to 5 filled below the spawn row with no line of three: the piece
     // locks at once and the next spawn ends the game, with points enough to enter
     // the cleared table.
-    const char* rows[] = {"0000000", "0023100", "0031200", "0012300", "0023100", "0031200", "0012300", "0023100",
-        "0031200", "0012300", "0023100"};
-    for (int row = 1; row <= kevora::kRows; ++row)
-        for (int col = 1; col <= kevora::kCols; ++col)
-            state.board[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] =
-                static_cast<std::int16_t>(rows[row - 1][col - 1] - '0');
+    kevora::test::setBoard(state, kevora::test::nearlyFullMiddle());
 
     // While the prompt is open, ticks fall due: Qt holds back the clock's own timer
     // while its timeout is still running, so the test delivers twenty ticks itself,
@@ -295,19 +275,3 @@ TEST(WindowStorm, TicksDueUnderTheNamePromptRunNoRules)
 }
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
-        qputenv("SDL_AUDIODRIVER", "dummy");
-    // Without a runtime folder Qt warns before the game has done anything.
-    QTemporaryDir runtime;
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
-    qInstallMessageHandler(recordWarnings);
-    QApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -18,4 +18,10 @@ QStringList emptyBoard()
     return QStringList(kRows, QString(kCols, QLatin1Char('0')));
 }
 
+QStringList nearlyFullMiddle()
+{
+    return {"0000000", "0023100", "0031200", "0012300", "0023100", "0031200",
+            "0012300", "0023100", "0031200", "0012300", "0023100"};
+}
+
 }  // namespace kevora::test

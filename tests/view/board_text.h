@@ -14,4 +14,9 @@ void setBoard(GameState& state, const QStringList& rows);
 // Eleven rows of '0'.
 QStringList emptyBoard();
 
+// Columns 3 to 5 filled from row 2 down with no line of three anywhere: a piece on
+// the spawn cells locks at once, and the next spawn finds its cells filled, which
+// ends the game.
+QStringList nearlyFullMiddle();
+
 }  // namespace kevora::test

@@ -17,11 +17,7 @@ Q_DECLARE_METATYPE(Qt::Alignment)
 
 namespace {
 
-// Columns 3 to 5 filled from row 2 down with no line of three anywhere: a piece of
-// colours 1, 2, 3 on the spawn cells locks at once, and the next spawn finds its
-// cells filled, which ends the game.
-const QStringList kNearlyFullMiddle{"0000000", "0023100", "0031200", "0012300", "0023100", "0031200",
-                                    "0012300", "0023100", "0031200", "0012300", "0023100"};
+const QStringList kNearlyFullMiddle = kevora::test::nearlyFullMiddle();
 
 QWidget* widgetNamed(QWidget& root, const QString& name)
 {
