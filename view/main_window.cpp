@@ -84,6 +84,10 @@ MainWindow::MainWindow(RandomSource* random, const QString& soundFolder, std::op
 MainWindow::~MainWindow()
 {
     qApp->removeEventFilter(this);
+    // The high-score window has no parent, so that it can stay open after this one
+    // closes; a close only schedules its deletion, which no event loop runs once
+    // the program is ending, so it goes with the game that opened it.
+    delete highScores.window();
 }
 
 void MainWindow::buildLabels(QWidget* parent)

@@ -197,10 +197,11 @@ TEST_F(GameOverFlow, HighscoreMenuShowsAndClears)
     EXPECT_EQ(openHighScoreWindow(), shown);
     EXPECT_EQ(shown->nameLabel(0)->text(), "A");
 
-    // The high-score window outlives the main window.
+    // The high-score window stays open when the main window closes; the program
+    // runs on until it is closed too.
     window->close();
-    window.reset();
     EXPECT_EQ(openHighScoreWindow(), shown);
+    EXPECT_TRUE(shown->isVisible());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -272,6 +273,23 @@ TEST(WindowStorm, TicksDueUnderTheNamePromptRunNoRules)
     EXPECT_FALSE(stateMovedUnderPrompt) << "a tick ran the rules under the prompt";
     EXPECT_EQ(kevora::brokenInvariant(state), "");
     EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("viesti"))->text(), QStringLiteral("GAME"));
+}
+
+// Regression: the high-score window has no parent, and a close only schedules its
+// deletion; once the game's window was gone nothing deleted it, and the leak checker
+// reported it at every exit after a game over.
+TEST(WindowLifetime, HighScoreWindowOutlivedTheGameThatOpenedIt)
+{
+    QPointer<QWidget> highScoreWindow;
+    {
+        QuietWindow quiet;
+        quiet.window->showHighScoreWindow();
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != quiet.window.get() && top->isVisible())
+                highScoreWindow = top;
+        ASSERT_FALSE(highScoreWindow.isNull()) << "no high-score window opened";
+    }
+    EXPECT_TRUE(highScoreWindow.isNull()) << "the high-score window is still alive";
 }
 
 }  // namespace
