@@ -258,9 +258,29 @@ const std::vector<HostileCase>& cases()
                 ASSERT_EQ(chmod(p.path("hsco.dat").toLocal8Bit().constData(), 0), 0);
             },
             [](Place& p) {
-                if (geteuid() == 0)
-                    GTEST_SKIP() << "root reads every file whatever its mode";
-                newEntryIsSavedOrTold(p, true);
+                if (geteuid() != 0) {
+                    newEntryIsSavedOrTold(p, true);
+                    return;
+                }
+                // Root reads every file whatever its mode, so the game runs as nobody.
+                ASSERT_EQ(chmod(p.folder.path().toLocal8Bit().constData(), 0777), 0);
+                const pid_t pid = fork();
+                if (pid == 0) {
+                    if (setgid(65534) != 0 || setuid(65534) != 0)
+                        _exit(77);
+                    const QString data = p.path("data");
+                    Player player;
+                    HighScores scores = player.scoresFor(HighScoreFile::choose(p.folder.path(), data));
+                    const bool entry = scores.update(100, nullptr);
+                    const bool saved = HighScoreFile::choose(p.folder.path(), data).read().entry(1).score == 100;
+                    _exit(entry && player.asked == 1 && player.failures.empty() && saved ? 0 : 1);
+                }
+                int status = 0;
+                waitpid(pid, &status, 0);
+                ASSERT_TRUE(WIFEXITED(status));
+                if (WEXITSTATUS(status) == 77)
+                    GTEST_SKIP() << "no user to run the game as";
+                EXPECT_EQ(WEXITSTATUS(status), 0) << "the entry did not reach the per-user folder untold";
             }},
         {"program_and_data_folders_both_read_only", "the game plays; the player is told the entry was not saved",
             [](Place&) {},
