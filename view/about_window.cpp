@@ -33,9 +33,9 @@ AboutWindow::AboutWindow()
     command1 = new QPushButton(QStringLiteral("&OK"), this);
     command1->setObjectName(QStringLiteral("Command1"));
     command1->setGeometry(112, 96, 49, 25);
-    // Neither default nor cancel: Enter presses it only through its focus, and Esc
-    // leaves the window open.
-    command1->setAutoDefault(false);
+    // Neither default nor cancel: Enter presses it only because it has the focus,
+    // as a focused button takes Enter, and Esc leaves the window open.
+    command1->setAutoDefault(true);
     command1->setDefault(false);
     connect(command1, &QPushButton::clicked, this, &QWidget::close);
     setFocusProxy(command1);

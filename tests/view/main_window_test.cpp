@@ -489,18 +489,21 @@ void MainWindowTest::aboutOpenedTwiceGivesOneWindow()
     QPushButton* ok = first->okButton();
     QCOMPARE(ok->text(), QStringLiteral("&OK"));  // shows "OK", Alt+O presses it
     QCOMPARE(ok->geometry(), QRect(112, 96, 49, 25));
-    QVERIFY(!ok->isDefault() && !ok->autoDefault());
+    QVERIFY(!ok->isDefault());
     QCOMPARE(first->focusWidget(), ok);
 
-    // Esc leaves it open; OK closes it, and the next About makes a new window.
+    // Esc leaves it open; Enter on the focused OK closes it, and the next About
+    // makes a new window, which a click on OK closes.
     QTest::keyClick(ok, Qt::Key_Escape);
     QVERIFY(first->isVisible());
-    QTest::mouseClick(ok, Qt::LeftButton);
+    QTest::keyClick(ok, Qt::Key_Return);
     QTRY_VERIFY(first.isNull());
     action(window, "about")->trigger();
-    QVERIFY(window.aboutWindow() != nullptr);
-    QCOMPARE(window.aboutWindow()->geometry(), QRect(185, 161, 296, 127));
-    window.aboutWindow()->close();
+    QPointer<AboutWindow> second = window.aboutWindow();
+    QVERIFY(second != nullptr);
+    QCOMPARE(second->geometry(), QRect(185, 161, 296, 127));
+    QTest::mouseClick(second->okButton(), Qt::LeftButton);
+    QTRY_VERIFY(second.isNull());
 }
 
 void MainWindowTest::aboutWindowKeepsGameKeysAway()
