@@ -18,38 +18,36 @@ QByteArray firstPlatform()
     return names.isEmpty() ? QByteArray() : names.first().trimmed();
 }
 
-bool canOpenX11(const QByteArray& display)
-{
-    // Connecting also checks the X server's authorization, which is the other way
-    // Qt's start can fail.
-    xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
-    const bool open = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return open;
-}
-
 }  // namespace
 
-QString missingDisplay()
+DisplayCheck::DisplayCheck()
 {
     const QByteArray platform = firstPlatform();
     const bool x11 = platform.isEmpty() || platform == "xcb";
     const bool wayland = platform.isEmpty() || platform.startsWith("wayland");
     if (!x11 && !wayland)
-        return {};  // offscreen, vnc, eglfs and the like need no display server
+        return;  // offscreen, vnc, eglfs and the like need no display server
 
     const QByteArray waylandDisplay = qgetenv("WAYLAND_DISPLAY");
     if (wayland && !waylandDisplay.isEmpty())
-        return {};
+        return;
     const QByteArray x11Display = qgetenv("DISPLAY");
     if (x11 && !x11Display.isEmpty()) {
-        if (canOpenX11(x11Display))
-            return {};
-        return QStringLiteral("cannot open the display %1").arg(QString::fromLocal8Bit(x11Display));
+        // Connecting also checks the X server's authorization, which is the other
+        // way Qt's start can fail.
+        connection = xcb_connect(x11Display.constData(), nullptr);
+        if (xcb_connection_has_error(connection) != 0)
+            problem = QStringLiteral("cannot open the display %1").arg(QString::fromLocal8Bit(x11Display));
+        return;
     }
-    if (!x11)
-        return QStringLiteral("no display: WAYLAND_DISPLAY is not set");
-    return QStringLiteral("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    problem = x11 ? QStringLiteral("no display: neither DISPLAY nor WAYLAND_DISPLAY is set")
+                  : QStringLiteral("no display: WAYLAND_DISPLAY is not set");
+}
+
+DisplayCheck::~DisplayCheck()
+{
+    if (connection != nullptr)
+        xcb_disconnect(connection);
 }
 
 }  // namespace kevora

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <memory>
 
 #include "display_check.h"
 #include "main_window.h"
@@ -58,12 +59,14 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    if (const QString missing = kevora::missingDisplay(); !missing.isEmpty()) {
-        printLine(stderr, QStringLiteral("kevora: %1").arg(missing));
+    auto display = std::make_unique<kevora::DisplayCheck>();
+    if (!display->missing().isEmpty()) {
+        printLine(stderr, QStringLiteral("kevora: %1").arg(display->missing()));
         return kNoDisplay;
     }
 
     QApplication app(argc, argv);
+    display.reset();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/kvr_icon.png")));
     kevora::MainWindow window;
     window.show();
