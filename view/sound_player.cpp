@@ -36,12 +36,15 @@ Uint16 bufferFrames(int frequency)
 // A chunk of a WAV file may claim more bytes than the file holds, and SDL sizes its
 // buffer by the claim: a broken file of a hundred bytes could make every sound ask
 // for gigabytes. Every claim is cut down to the bytes really there before SDL reads.
+// SDL also takes a file whose "RIFF" header is missing and that starts straight with
+// "WAVE"; its chunks then start right after those four bytes.
 QByteArray withChunkSizesCutToFile(const QByteArray& wav)
 {
     constexpr qsizetype kRiffHeader = 12;
+    constexpr qsizetype kBareWaveHeader = 4;
     constexpr qsizetype kChunkHeader = 8;
     QByteArray cut = wav;
-    qsizetype at = kRiffHeader;
+    qsizetype at = wav.startsWith("WAVE") ? kBareWaveHeader : kRiffHeader;
     while (at + kChunkHeader <= cut.size()) {
         const qsizetype body = at + kChunkHeader;
         const qsizetype present = cut.size() - body;
