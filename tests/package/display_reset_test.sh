@@ -24,8 +24,13 @@ while [ ! -s "$scratch/display" ]; do
     sleep 0.05
 done
 
+# On a real X server Qt's keyboard library hands strndup a length-bounded buffer with
+# no NUL inside it, which the sanitizer build's strict string checks take for an
+# overflow; the game's own code keeps the strict checks everywhere else.
+asan_options=${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0
 set +e
 (cd "$scratch" && ulimit -c 0 && env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy \
+    ASAN_OPTIONS="$asan_options" \
     DISPLAY=":$(tr -d '\n' <"$scratch/display")" timeout 3 "$game" >"$scratch/out" 2>"$scratch/err")
 status=$?
 set -e
