@@ -69,7 +69,7 @@ TEST_P(RunCheck, ScoresAndClears)
     game.testi3();
     EXPECT_EQ(s.score, GetParam().points);
     EXPECT_EQ(board(), GetParam().after);
-    EXPECT_EQ(view.scoreLabel, scoreText(static_cast<std::int16_t>(GetParam().points)));
+    EXPECT_EQ(view.scoreLabelText, scoreText(static_cast<std::int16_t>(GetParam().points)));
     // The check always hands back the cursors its last settle pass ends with.
     EXPECT_EQ(s.curRow, 0);
     EXPECT_EQ(s.curCol, 8);
