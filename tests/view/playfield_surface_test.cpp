@@ -16,9 +16,8 @@ namespace {
 
 enum class Role { Outline, Highlight, Face, Shadow, Disc };
 
-// The tile layout as the game's artwork describes it, one painted stretch per
-// row: later stretches paint over earlier ones, and everything unpainted is the
-// black outline.
+// The layout every tile is painted in, one stretch per row: later stretches paint
+// over earlier ones, and everything unpainted is the black outline.
 struct Stretch {
     int fromY, toY, fromX, toX;
     Role role;
