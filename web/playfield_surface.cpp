@@ -53,7 +53,7 @@ void PlayfieldSurface::copyTile(Tile tile, int x, int y)
     drawTile(static_cast<int>(tile), x, y);
 }
 
-void PlayfieldSurface::paivita(const GameState& state)
+void PlayfieldSurface::drawBoard(const GameState& state)
 {
     for (int row = 1; row <= kRows; ++row)
         for (int col = 1; col <= kCols; ++col) {

@@ -18,7 +18,7 @@ enum class Tile : std::int8_t { tyhja, b1, b2, b3 };
 class PlayfieldSurface {
 public:
     // Every playfield cell from the board, row by row from the top.
-    void paivita(const GameState& state);
+    void drawBoard(const GameState& state);
     // The three blocks of the piece with their colours' tiles.
     void laitapalikat(const GameState& state);
     // The empty tile over the three blocks of the piece.
