@@ -21,7 +21,9 @@ function chromiumFlags() {
   return flags;
 }
 
-export async function startBrowser({ overrides, deviceScaleFactor = 1 } = {}) {
+// overrides: files the server answers in place of the site's (see serve_site.mjs);
+// the map may change between pages.
+export async function startBrowser({ overrides = new Map(), deviceScaleFactor = 1 } = {}) {
   const home = await mkdtemp(join(tmpdir(), 'kevora-web-'));
   const site = await startServer(siteDir, { overrides });
   const browser = await puppeteer.launch({
@@ -35,6 +37,7 @@ export async function startBrowser({ overrides, deviceScaleFactor = 1 } = {}) {
   return {
     browser,
     site,
+    overrides,
     url: site.url,
     async close() {
       await browser.close();
