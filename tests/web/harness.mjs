@@ -50,8 +50,9 @@ export async function startBrowser({ overrides = new Map(), deviceScaleFactor = 
 
 // A page with the game loaded and its first piece drawn. `before` runs in the page
 // before any of its own scripts (to watch or replace a browser facility).
-export async function openGame(env, { context, before, beforeArg, ticksFaster = 1 } = {}) {
+export async function openGame(env, { context, before, beforeArg, ticksFaster = 1, viewport } = {}) {
   const page = await (context ?? env.browser).newPage();
+  if (viewport) await page.setViewport(viewport);
   page.errors = [];
   page.on('pageerror', (error) => page.errors.push(error.message));
   if (ticksFaster !== 1) {
