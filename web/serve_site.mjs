@@ -55,7 +55,7 @@ export function startServer(root, { port = 0, overrides = new Map() } = {}) {
   });
 }
 
-if (import.meta.url === pathToFileURL(process.argv[1]).href) {
+if (process.argv[1] && import.meta.url === pathToFileURL(process.argv[1]).href) {
   const [root, port] = process.argv.slice(2);
   if (!root) {
     console.error('usage: node serve_site.mjs SITE_DIR [PORT]');

@@ -23,9 +23,9 @@ function chromiumFlags() {
 
 // overrides: files the server answers in place of the site's (see serve_site.mjs);
 // the map may change between pages.
-export async function startBrowser({ overrides = new Map(), deviceScaleFactor = 1 } = {}) {
+export async function startBrowser({ overrides = new Map(), deviceScaleFactor = 1, root = siteDir } = {}) {
   const home = await mkdtemp(join(tmpdir(), 'kevora-web-'));
-  const site = await startServer(siteDir, { overrides });
+  const site = await startServer(root, { overrides });
   const browser = await puppeteer.launch({
     executablePath: chromium,
     headless: true,
