@@ -238,7 +238,7 @@ TEST(WindowStorm, TicksDueUnderTheNamePromptRunNoRules)
     // Columns 3 to 5 filled below the spawn row with no line of three: the piece
     // locks at once and the next spawn ends the game, with points enough to enter
     // the cleared table.
-    kevora::test::setBoard(state, kevora::test::nearlyFullMiddle());
+    kevora::test::setPlayfield(state, kevora::test::nearlyFullMiddle());
 
     // While the prompt is open, ticks fall due: Qt holds back the clock's own timer
     // while its timeout is still running, so the test delivers twenty ticks itself,
