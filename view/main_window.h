@@ -38,7 +38,6 @@ public:
     PlayfieldSurface& surface() { return *screen; }
     QTimer& timer() { return kello; }
     AboutWindow* aboutWindow() const { return about; }
-    HighScores& highScoreTable() { return highScores; }
 
     // The repaint handler: the whole board, then the piece on top.
     void repaintPlayfield();
