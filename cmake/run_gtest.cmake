@@ -3,12 +3,18 @@
 execute_process(COMMAND ${EMULATOR} ${PROGRAM} --gtest_brief=1
     OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
 message("${out}${err}")
+
+# The reason on a line of its own: CMake rewraps the text of a fatal error.
+macro(fail reason)
+    message("run_gtest: ${PROGRAM} ${reason}")
+    message(FATAL_ERROR "failed")
+endmacro()
 if(NOT status STREQUAL "0")
-    message(FATAL_ERROR "${PROGRAM} exited with status ${status}")
+    fail("exited with status ${status}")
 endif()
 if(out MATCHES "\\[  FAILED  \\]")
-    message(FATAL_ERROR "${PROGRAM} reported failed tests")
+    fail("reported failed tests")
 endif()
 if(NOT out MATCHES "\\[  PASSED  \\] [1-9][0-9]* tests?\\.")
-    message(FATAL_ERROR "${PROGRAM} exited 0 but reported no passed test: it did not run")
+    fail("exited 0 but reported no passed test: it did not run")
 endif()
