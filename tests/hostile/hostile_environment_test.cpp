@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QtEndian>
 
 #include <sched.h>
 #include <signal.h>
@@ -18,7 +17,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -35,6 +33,7 @@
 #include "sound_player.h"
 #include "state_invariants.h"
 #include "test_window.h"
+#include "wav_file.h"
 
 namespace {
 
@@ -44,34 +43,9 @@ using kevora::HighScoreTable;
 using kevora::SoundPlayer;
 using Outcome = SoundPlayer::Outcome;
 
-// A mono PCM file of `frames` frames at `rate`; `claimedDataBytes` replaces the data
-// chunk's honest size when given.
 QByteArray wav(int frames, int rate, int bits = 16, qint64 claimedDataBytes = -1)
 {
-    const int bytesPerFrame = bits / 8;
-    QByteArray data;
-    for (int i = 0; i < frames; ++i) {
-        const auto sample = static_cast<std::int16_t>(3000.0 * std::sin(i * 0.2));
-        if (bits == 8)
-            data.append(static_cast<char>(128 + sample / 256));
-        else
-            data.append(reinterpret_cast<const char*>(&sample), 2);
-    }
-    auto le32 = [](quint32 value) {
-        QByteArray bytes(4, '\0');
-        qToLittleEndian(value, bytes.data());
-        return bytes;
-    };
-    auto le16 = [](quint16 value) {
-        QByteArray bytes(2, '\0');
-        qToLittleEndian(value, bytes.data());
-        return bytes;
-    };
-    const auto dataSize = static_cast<quint32>(claimedDataBytes >= 0 ? claimedDataBytes : data.size());
-    return "RIFF" + le32(36 + static_cast<quint32>(data.size())) + "WAVEfmt " + le32(16) + le16(1) + le16(1)
-        + le32(static_cast<quint32>(rate)) + le32(static_cast<quint32>(rate * bytesPerFrame))
-        + le16(static_cast<quint16>(bytesPerFrame)) + le16(static_cast<quint16>(bits)) + "data" + le32(dataSize)
-        + data;
+    return QByteArray::fromStdString(kevora::test::wavFile(frames, rate, bits, claimedDataBytes));
 }
 
 QByteArray fileBytes(const QString& path)
