@@ -224,7 +224,7 @@ void ReplayScript::dump()
             out << static_cast<char>('0' + s.board[row][col]);
         out << '"';
     }
-    out << "],\"labels\":{\"score\":" << str(r.scoreLabel) << ",\"pause\":" << str(r.pauseText)
+    out << "],\"labels\":{\"score\":" << str(r.scoreLabelText) << ",\"pause\":" << str(r.pauseText)
         << ",\"game\":" << str(r.gameText) << ",\"over\":" << str(r.overText) << "},\"redraws\":" << r.redraws
         << ",\"snd1\":" << r.snd1 << ",\"snd2\":" << r.snd2 << ",\"gameOvers\":" << r.gameOvers << "}\n";
 }

@@ -38,7 +38,6 @@ public:
     PlayfieldSurface& surface() { return *screen; }
     QTimer& timer() { return kello; }
     AboutWindow* aboutWindow() const { return about; }
-    HighScores& highScoreTable() { return highScores; }
 
     // The repaint handler: the whole board, then the piece on top.
     void repaintPlayfield();
@@ -46,8 +45,8 @@ public:
     // Presentation.
     void tyhjenna(const GameState& state) override;
     void laitapalikat(const GameState& state) override;
-    void paivita(const GameState& state) override;
-    void showScore(const GameState& state) override;
+    void drawBoard(const GameState& state) override;
+    void scoreLabel(const GameState& state) override;
     void pauseLabel(bool shown) override;
     void gameOverLabels(bool shown) override;
     void tickInterval(std::int16_t milliseconds) override;

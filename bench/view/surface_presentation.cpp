@@ -16,15 +16,15 @@ void SurfacePresentation::laitapalikat(const GameState& state)
     surface.laitapalikat(state);
 }
 
-void SurfacePresentation::paivita(const GameState& state)
+void SurfacePresentation::drawBoard(const GameState& state)
 {
-    recorder.paivita(state);
-    surface.paivita(state);
+    recorder.drawBoard(state);
+    surface.drawBoard(state);
 }
 
-void SurfacePresentation::showScore(const GameState& state)
+void SurfacePresentation::scoreLabel(const GameState& state)
 {
-    recorder.showScore(state);
+    recorder.scoreLabel(state);
 }
 
 void SurfacePresentation::pauseLabel(bool shown)

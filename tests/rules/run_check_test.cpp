@@ -12,7 +12,8 @@ struct RunCase {
     Rows after;
 };
 
-// Boards from the game's own worked examples, each checked from a score of 0.
+// Single runs and crossings at the walls, the floor and the top, each checked from a
+// score of 0: where a run stops decides how often it is scored.
 const RunCase kRunCases[] = {
     {"ThreeInMiddleOfBottomRow",
      {"0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0022200"},
@@ -69,7 +70,7 @@ TEST_P(RunCheck, ScoresAndClears)
     game.testi3();
     EXPECT_EQ(s.score, GetParam().points);
     EXPECT_EQ(board(), GetParam().after);
-    EXPECT_EQ(view.scoreLabel, scoreText(static_cast<std::int16_t>(GetParam().points)));
+    EXPECT_EQ(view.scoreLabelText, scoreText(static_cast<std::int16_t>(GetParam().points)));
     // The check always hands back the cursors its last settle pass ends with.
     EXPECT_EQ(s.curRow, 0);
     EXPECT_EQ(s.curCol, 8);
@@ -78,7 +79,8 @@ TEST_P(RunCheck, ScoresAndClears)
 INSTANTIATE_TEST_SUITE_P(Boards, RunCheck, ::testing::ValuesIn(kRunCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The points of one maximal run of length L, as the game's table gives them.
+// The points of one maximal run of length L: the run is scored again on every step
+// that grows it past two, and once more when a mismatching cell stops it.
 struct PointsRow {
     int length;
     int stopped;   // ended by a non-matching playfield cell, or 0 where that cannot occur

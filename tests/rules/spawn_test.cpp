@@ -26,7 +26,7 @@ TEST_F(RulesTest, StartUpBuildsWallsAndFloorAndSpawnsOnTheStartCells)
     EXPECT_EQ(s.soundOn, 1);
     EXPECT_EQ(s.primed, 1);
     EXPECT_EQ(s.ended + s.paused + s.score + s.level, 0);
-    EXPECT_EQ(view.scoreLabel, " 0");
+    EXPECT_EQ(view.scoreLabelText, " 0");
     EXPECT_EQ(view.interval, 1000);
 }
 
@@ -128,7 +128,7 @@ TEST_F(RulesTest, NewGameAfterGameOverClearsEverythingButKeepsTheInterval)
     EXPECT_EQ(s.falling, 1);
     EXPECT_EQ(view.gameText, "");
     EXPECT_EQ(view.overText, "");
-    EXPECT_EQ(view.scoreLabel, " 0");
+    EXPECT_EQ(view.scoreLabelText, " 0");
     EXPECT_EQ(board(), kEmptyRows);
     EXPECT_EQ(pieceColours(), (std::array<std::int16_t, 3>{2, 2, 1}));
     EXPECT_EQ(pieceRows(), (std::array<std::int16_t, 3>{1, 1, 1}));

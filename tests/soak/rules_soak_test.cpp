@@ -71,8 +71,8 @@ std::int16_t lowestGround(const GameState& s)
 // state says, a game over is final until New Game, and the clock follows the level.
 std::string brokenLink(const GameState& s, const kevora::RecordingPresentation& view)
 {
-    if (view.scoreLabel != kevora::scoreText(s.score))
-        return "score label '" + view.scoreLabel + "' for score " + std::to_string(s.score);
+    if (view.scoreLabelText != kevora::scoreText(s.score))
+        return "score label '" + view.scoreLabelText + "' for score " + std::to_string(s.score);
     if (view.pauseText != (s.paused == 1 ? kevora::kPausedText : ""))
         return "pause label '" + view.pauseText + "' with paused " + std::to_string(s.paused);
     if (view.gameText != (s.ended == 1 ? kevora::kGameText : "") || view.overText != (s.ended == 1 ? kevora::kOverText : ""))

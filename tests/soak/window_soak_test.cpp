@@ -37,13 +37,12 @@
 
 namespace {
 
+constexpr long long kTicks = 100000;
 #if defined(__SANITIZE_ADDRESS__)
 // The sanitizer keeps freed memory in quarantine, so resident memory says nothing
-// there; its leak checker watches instead, over a shorter run.
-constexpr long long kTicks = 100000;
+// there; its leak checker watches instead.
 constexpr bool kMeasureMemory = false;
 #else
-constexpr long long kTicks = 100000;
 constexpr bool kMeasureMemory = true;
 #endif
 constexpr long long kWarmUpTicks = 10000;

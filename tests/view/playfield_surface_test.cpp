@@ -16,9 +16,8 @@ namespace {
 
 enum class Role { Outline, Highlight, Face, Shadow, Disc };
 
-// The tile layout as the game's artwork describes it, one painted stretch per
-// row: later stretches paint over earlier ones, and everything unpainted is the
-// black outline.
+// The layout every tile is painted in, one stretch per row: later stretches paint
+// over earlier ones, and everything unpainted is the black outline.
 struct Stretch {
     int fromY, toY, fromX, toX;
     Role role;
@@ -126,14 +125,14 @@ public:
         reference.laitapalikat(state);
         check();
     }
-    void paivita(const GameState& state) override
+    void drawBoard(const GameState& state) override
     {
-        surface.paivita(state);
-        reference.paivita(state);
+        surface.drawBoard(state);
+        reference.drawBoard(state);
         ++redraws;
         check();
     }
-    void showScore(const GameState&) override {}
+    void scoreLabel(const GameState&) override {}
     void pauseLabel(bool) override {}
     void gameOverLabels(bool) override {}
     void tickInterval(std::int16_t) override {}
@@ -166,8 +165,8 @@ private slots:
     void everyTilePixelMatchesTheLayout_data();
     void everyTilePixelMatchesTheLayout();
     void emptyBoardDrawsBlackAndLeavesTheEdgesUndrawn();
-    void paivitaDrawsEachCellsTile_data();
-    void paivitaDrawsEachCellsTile();
+    void drawBoardDrawsEachCellsTile_data();
+    void drawBoardDrawsEachCellsTile();
     void valuesWithoutTileKeepTheCellsOldPicture();
     void tyhjennaThenLaitapalikatLeavesThePieceAsBefore_data();
     void tyhjennaThenLaitapalikatLeavesThePieceAsBefore();
@@ -221,17 +220,17 @@ void PlayfieldSurfaceTest::emptyBoardDrawsBlackAndLeavesTheEdgesUndrawn()
     GameState state;
     setBoard(state, {"1111111", "2222222", "3333333", "1111111", "2222222", "3333333", "1111111", "2222222",
                      "3333333", "1111111", "2222222"});
-    surface.paivita(state);
+    surface.drawBoard(state);
     QVERIFY(lastColumnAndRowBlack(surface.image()));
 
     setBoard(state, emptyBoard());
-    surface.paivita(state);
+    surface.drawBoard(state);
     QImage black(kSurfaceWidth, kSurfaceHeight, QImage::Format_RGB32);
     black.fill(Qt::black);
     QCOMPARE(surface.image(), black);
 }
 
-void PlayfieldSurfaceTest::paivitaDrawsEachCellsTile_data()
+void PlayfieldSurfaceTest::drawBoardDrawsEachCellsTile_data()
 {
     QTest::addColumn<QStringList>("board");
     QTest::newRow("scattered") << QStringList{"1000002", "0300000", "0000000", "0000000", "0000000", "0000000",
@@ -242,16 +241,16 @@ void PlayfieldSurfaceTest::paivitaDrawsEachCellsTile_data()
                                                  "0000000", "0000000", "0000000", "0000000", "2000003"};
 }
 
-void PlayfieldSurfaceTest::paivitaDrawsEachCellsTile()
+void PlayfieldSurfaceTest::drawBoardDrawsEachCellsTile()
 {
     QFETCH(QStringList, board);
     PlayfieldSurface surface;
     GameState state;
     // Start from a different picture so that every cell really has to change.
     setBoard(state, QStringList(kRows, QStringLiteral("2222222")));
-    surface.paivita(state);
+    surface.drawBoard(state);
     setBoard(state, board);
-    surface.paivita(state);
+    surface.drawBoard(state);
     for (int row = 1; row <= kRows; ++row)
         for (int col = 1; col <= kCols; ++col) {
             const auto tile = tileForCode(static_cast<std::int16_t>(board[row - 1][col - 1].digitValue()));
@@ -265,10 +264,10 @@ void PlayfieldSurfaceTest::valuesWithoutTileKeepTheCellsOldPicture()
     PlayfieldSurface surface;
     GameState state;
     setBoard(state, QStringList(kRows, QStringLiteral("3333333")));
-    surface.paivita(state);
+    surface.drawBoard(state);
     setBoard(state, QStringList(kRows, QStringLiteral("9090909")));
     state.board[5][2] = -1;
-    surface.paivita(state);
+    surface.drawBoard(state);
     for (int row = 1; row <= kRows; ++row)
         for (int col = 1; col <= kCols; ++col)
             QVERIFY(cellShows(surface, row, col, col % 2 == 1 || (row == 5 && col == 2) ? Tile::b3 : Tile::tyhja));
@@ -297,7 +296,7 @@ void PlayfieldSurfaceTest::tyhjennaThenLaitapalikatLeavesThePieceAsBefore()
     const auto y = static_cast<std::int16_t>((row - 1) * kCellPixels);
     GameState state = pieceAt({3, 1, 2}, {x, std::int16_t(x + 32), std::int16_t(x + 64)}, {y, y, y});
     setBoard(state, board);
-    surface.paivita(state);
+    surface.drawBoard(state);
     surface.laitapalikat(state);
     const QImage before = surface.image();
     surface.tyhjenna(state);
@@ -314,7 +313,7 @@ void PlayfieldSurfaceTest::laitapalikatDrawsOverOccupiedCells()
     GameState state = pieceAt({1, 2, 1}, {64, 96, 128}, {0, 0, 0});
     setBoard(state, {"0033300", "0012300", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000",
                      "0000000", "0000000", "0000000"});
-    surface.paivita(state);
+    surface.drawBoard(state);
     surface.laitapalikat(state);
     QVERIFY(cellShows(surface, 1, 3, Tile::b1));
     QVERIFY(cellShows(surface, 1, 4, Tile::b2));
@@ -327,7 +326,7 @@ void PlayfieldSurfaceTest::blockWithoutColourDrawsNothing()
     PlayfieldSurface surface;
     GameState state;
     setBoard(state, QStringList(kRows, QStringLiteral("2222222")));
-    surface.paivita(state);
+    surface.drawBoard(state);
     state = pieceAt({0, 4, -3}, {0, 32, 64}, {0, 0, 0});
     surface.laitapalikat(state);
     for (int col = 1; col <= 3; ++col)
@@ -354,14 +353,14 @@ void PlayfieldSurfaceTest::copyOffTheCellGridForgetsTheCellsItTouches()
     test::ReferenceDrawer reference(surface.tiles());
     GameState state;
     setBoard(state, QStringList(kRows, QStringLiteral("1111111")));
-    surface.paivita(state);
-    reference.paivita(state);
+    surface.drawBoard(state);
+    reference.drawBoard(state);
     surface.copyTile(Tile::b3, x, y);
     reference.copyTile(Tile::b3, x, y);
     QCOMPARE(surface.image(), reference.image());
     // Redrawing the same board must mend every cell the stray copy touched.
-    surface.paivita(state);
-    reference.paivita(state);
+    surface.drawBoard(state);
+    reference.drawBoard(state);
     QVERIFY2(surface.image() == reference.image(), qPrintable(firstDifference(surface.image(), reference.image())));
 }
 
@@ -402,8 +401,8 @@ void PlayfieldSurfaceTest::randomCopiesMatchTheReference()
         } else {
             for (int i = 0; i < 2; ++i)
                 state.board[std::size_t(row(random))][std::size_t(col(random))] = static_cast<std::int16_t>(code(random));
-            surface.paivita(state);
-            reference.paivita(state);
+            surface.drawBoard(state);
+            reference.drawBoard(state);
         }
         if (surface.image() != reference.image())
             QFAIL(qPrintable(QStringLiteral("step %1: %2").arg(step).arg(firstDifference(surface.image(), reference.image()))));
@@ -455,12 +454,12 @@ void PlayfieldSurfaceTest::onlyChangedCellsAreRepainted()
     GameState state;
     setBoard(state, {"0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000",
                      "0000000", "0120000", "3123000"});
-    surface.paivita(state);
+    surface.drawBoard(state);
     QCoreApplication::processEvents();
     PaintRecorder recorder;
     surface.installEventFilter(&recorder);
     setBoard(state, board);
-    surface.paivita(state);
+    surface.drawBoard(state);
     QCoreApplication::processEvents();
     if (changed.isEmpty()) {
         QCOMPARE(recorder.paints, 0);
@@ -479,7 +478,7 @@ void PlayfieldSurfaceTest::doubleDensityShowsEachPixelAsASquare()
     GameState state;
     setBoard(state, {"1230000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000",
                      "0000000", "0000000", "3210321"});
-    surface.paivita(state);
+    surface.drawBoard(state);
     QImage shown(kSurfaceWidth * 2, kSurfaceHeight * 2, QImage::Format_RGB32);
     shown.setDevicePixelRatio(2.0);
     shown.fill(Qt::magenta);
