@@ -40,12 +40,13 @@ std::optional<std::int16_t> gameKey(const QKeyEvent& event)
 }
 }  // namespace
 
-MainWindow::MainWindow(RandomSource* random, const QString& soundFolder, std::optional<HighScores> scores)
+MainWindow::MainWindow(RandomSource* random, const QString& soundFolder, std::optional<HighScoreSetup> scores)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                                | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       theGame(*this, random != nullptr ? *random : clockRandom),
       sound(soundFolder),
-      highScores(scores ? std::move(*scores) : HighScores(HighScoreFile::atStartUp()))
+      scoreWidgets(this, scores ? scores->asker : &askName, scores ? scores->reporter : &showFailureMessage),
+      highScores(scores ? scores->place : HighScoreFile::placeAtStartUp(), scoreFile, scoreWidgets)
 {
     setObjectName(QStringLiteral("Form1"));
     QAccessible::installFactory(&NamedLabelAccessible::create);
@@ -87,7 +88,7 @@ MainWindow::~MainWindow()
     // The high-score window has no parent, so that it can stay open after this one
     // closes; a close only schedules its deletion, which no event loop runs once
     // the program is ending, so it goes with the game that opened it.
-    delete highScores.window();
+    delete scoreWidgets.window();
 }
 
 void MainWindow::buildLabels(QWidget* parent)
@@ -244,8 +245,7 @@ void MainWindow::highScoreUpdate(const GameState& state)
     // The name prompt is modal over this window: no key or menu command reaches the
     // game until it is answered, and the ticks it lets through are dropped by the
     // tick guard, since this runs inside a tick.
-    if (highScores.update(static_cast<qint64>(state.score), this))
-        showHighScoreWindow();
+    highScores.update(static_cast<std::int64_t>(state.score));
 }
 
 void MainWindow::showHighScoreWindow()
@@ -255,7 +255,7 @@ void MainWindow::showHighScoreWindow()
 
 void MainWindow::clearHighScores()
 {
-    highScores.clear(this);
+    highScores.clear();
 }
 
 }  // namespace kevora

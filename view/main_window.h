@@ -11,6 +11,9 @@
 #include "about_window.h"
 #include "clock_random.h"
 #include "game.h"
+#include "high_score_file.h"
+#include "high_score_setup.h"
+#include "high_score_widgets.h"
 #include "high_scores.h"
 #include "playfield_surface.h"
 #include "presentation.h"
@@ -29,16 +32,16 @@ class MainWindow : public QMainWindow, public Presentation {
 public:
     // `random` replaces the game's clock-seeded colours (tests queue their own);
     // sounds are looked up in `soundFolder`, by default the executable's folder;
-    // `scores` replaces the high-score table chosen at start-up.
+    // `scores` replaces the high-score place chosen at start-up and the dialogs
+    // that answer for the player.
     explicit MainWindow(RandomSource* random = nullptr, const QString& soundFolder = {},
-                        std::optional<HighScores> scores = std::nullopt);
+                        std::optional<HighScoreSetup> scores = std::nullopt);
     ~MainWindow() override;
 
     Game& game() { return theGame; }
     PlayfieldSurface& surface() { return *screen; }
     QTimer& timer() { return kello; }
     AboutWindow* aboutWindow() const { return about; }
-    HighScores& highScoreTable() { return highScores; }
 
     // The repaint handler: the whole board, then the piece on top.
     void repaintPlayfield();
@@ -73,6 +76,8 @@ private:
     ClockRandom clockRandom;
     Game theGame;
     SoundPlayer sound;
+    HighScoreFile scoreFile;
+    HighScoreWidgets scoreWidgets;
     HighScores highScores;
     QTimer kello;
     QWidget* client = nullptr;

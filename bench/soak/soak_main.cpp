@@ -14,8 +14,8 @@
 #include <cstdlib>
 #include <random>
 
-#include "high_score_file.h"
-#include "high_scores.h"
+#include "filesystem_paths.h"
+#include "high_score_setup.h"
 #include "main_window.h"
 
 namespace {
@@ -58,9 +58,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "kevora-bench-soak: no folder for the high-score table\n");
         return 1;
     }
-    kevora::HighScores scores(kevora::HighScoreFile(folder.filePath(QStringLiteral("hsco.dat"))),
-                              [](QWidget*) { return QStringLiteral("soak"); },
-                              [](QWidget*, const QString& reason) { qWarning() << reason; });
+    const kevora::HighScoreSetup scores{
+        kevora::HighScorePlace{kevora::toPath(folder.filePath(QStringLiteral("hsco.dat"))), {}},
+        [](QWidget*) { return QStringLiteral("soak"); },
+        [](QWidget*, const QString& reason) { qWarning() << reason; }};
     kevora::MainWindow window(nullptr, {}, scores);
     window.timer().stop();
     window.game().toggleSound();

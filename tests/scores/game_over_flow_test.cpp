@@ -5,8 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "filesystem_paths.h"
+#include "high_score_setup.h"
 #include "high_score_window.h"
-#include "high_scores.h"
 #include "main_window.h"
 #include "modal_answer.h"
 #include "queued_random.h"
@@ -82,8 +83,8 @@ protected:
 
     std::unique_ptr<MainWindow> makeWindow()
     {
-        auto window = std::make_unique<MainWindow>(&colours, sounds.path(),
-                                                   HighScores(HighScoreFile(folder.filePath("hsco.dat"))));
+        auto window = std::make_unique<MainWindow>(&colours, fromPath(sounds.path()),
+                                                   HighScoreSetup{HighScorePlace{folder.filePath("hsco.dat"), {}}});
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         // Sound off: the lock would otherwise wait for its sound.
@@ -112,7 +113,7 @@ TEST_F(GameOverFlow, NewEntryIsAskedWrittenAndShownBeforeGameOver)
     struct UnderThePrompt {
         bool asked = false;
         QString gameLabel;
-        QByteArray fileBytes;
+        std::string fileBytes;
         bool highScoreWindowOpen = true;
         GameState before;
         GameState afterTickAndKeys;

@@ -29,8 +29,8 @@
 
 #include "board_text.h"
 #include "headless_test_main.h"
-#include "high_score_file.h"
-#include "high_scores.h"
+#include "filesystem_paths.h"
+#include "high_score_setup.h"
 #include "main_window.h"
 #include "queued_random.h"
 #include "state_invariants.h"
@@ -108,7 +108,7 @@ TEST(WindowSoak, TicksKeysMenusAndGameOversKeepMemoryFlatAndQtQuiet)
     QTemporaryDir scores;
     ASSERT_TRUE(scores.isValid());
     kevora::MainWindow window(&colours, sounds.path(),
-        kevora::HighScores(kevora::HighScoreFile(scores.filePath(QString::fromLatin1(kevora::HighScoreFile::kFileName)))));
+        kevora::HighScoreSetup{kevora::HighScorePlace{kevora::toPath(scores.filePath(QStringLiteral("hsco.dat"))), {}}});
     window.show();
     QCoreApplication::processEvents();
     window.timer().stop();  // the test drives every tick itself
@@ -183,7 +183,7 @@ struct QuietWindow {
         for (int i = 0; i < 8; ++i)
             colours.queue({1, 2, 3});
         window = std::make_unique<kevora::MainWindow>(&colours, sounds.path(),
-            kevora::HighScores(kevora::HighScoreFile(scores.filePath(QStringLiteral("hsco.dat")))));
+            kevora::HighScoreSetup{kevora::HighScorePlace{kevora::toPath(scores.filePath(QStringLiteral("hsco.dat"))), {}}});
         window->show();
         QCoreApplication::processEvents();
     }

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "board_text.h"
+#include "filesystem_paths.h"
 #include "key_codes.h"
 #include "main_window.h"
 #include "queued_random.h"
@@ -57,14 +58,14 @@ struct Fixture {
 
     // A table no game here can enter, so no game's end opens the name prompt; should
     // one open all the same, it answers at once instead of waiting for a player.
-    HighScores unbeatenScores() const
+    HighScoreSetup unbeatenScores() const
     {
         const QString path = sounds.filePath(QStringLiteral("hsco.dat"));
         QFile file(path);
         if (file.open(QIODevice::WriteOnly))
             file.write(QByteArray("a\r\n32767\r\n").repeated(HighScoreTable::kRanks));
-        return HighScores(HighScoreFile(path), [](QWidget*) { return QString(); },
-                          [](QWidget*, const QString& reason) { qWarning() << reason; });
+        return HighScoreSetup{HighScorePlace{toPath(path), {}}, [](QWidget*) { return QString(); },
+                              [](QWidget*, const QString& reason) { qWarning() << reason; }};
     }
 
     void endTheGame()
