@@ -209,12 +209,12 @@ void MainWindow::laitapalikat(const GameState& state)
     screen->laitapalikat(state);
 }
 
-void MainWindow::paivita(const GameState& state)
+void MainWindow::drawBoard(const GameState& state)
 {
-    screen->paivita(state);
+    screen->drawBoard(state);
 }
 
-void MainWindow::showScore(const GameState& state)
+void MainWindow::scoreLabel(const GameState& state)
 {
     scr->setText(QString::fromStdString(scoreText(state.score)));
 }

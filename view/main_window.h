@@ -49,8 +49,8 @@ public:
     // Presentation.
     void tyhjenna(const GameState& state) override;
     void laitapalikat(const GameState& state) override;
-    void paivita(const GameState& state) override;
-    void showScore(const GameState& state) override;
+    void drawBoard(const GameState& state) override;
+    void scoreLabel(const GameState& state) override;
     void pauseLabel(bool shown) override;
     void gameOverLabels(bool shown) override;
     void tickInterval(std::int16_t milliseconds) override;

@@ -489,7 +489,7 @@ TEST(HostileScores, FullDiskAtGameOverEmptiedTheTable)
     kevora::GameState& state = window.game().state;
     // Columns 3 to 5 filled below the spawn row with no line of three: the next piece
     // locks at once and the spawn after it ends the game.
-    kevora::test::setBoard(state, kevora::test::nearlyFullMiddle());
+    kevora::test::setPlayfield(state, kevora::test::nearlyFullMiddle());
 
     signal(SIGXFSZ, SIG_IGN);
     rlimit saved{};

@@ -80,7 +80,7 @@ void AccessibilityTest::statusLabelsReadAsNameAndValue()
 
     if (change == QStringLiteral("score 1014")) {
         window->game().state.score = 1014;
-        window->showScore(window->game().state);
+        window->scoreLabel(window->game().state);
     } else if (change == QStringLiteral("pause")) {
         QTest::keyClick(window, Qt::Key_P);
     } else if (change == QStringLiteral("game over")) {

@@ -37,13 +37,12 @@
 
 namespace {
 
+constexpr long long kTicks = 100000;
 #if defined(__SANITIZE_ADDRESS__)
 // The sanitizer keeps freed memory in quarantine, so resident memory says nothing
-// there; its leak checker watches instead, over a shorter run.
-constexpr long long kTicks = 100000;
+// there; its leak checker watches instead.
 constexpr bool kMeasureMemory = false;
 #else
-constexpr long long kTicks = 100000;
 constexpr bool kMeasureMemory = true;
 #endif
 constexpr long long kWarmUpTicks = 10000;
@@ -239,7 +238,7 @@ TEST(WindowStorm, TicksDueUnderTheNamePromptRunNoRules)
     // Columns 3 to 5 filled below the spawn row with no line of three: the piece
     // locks at once and the next spawn ends the game, with points enough to enter
     // the cleared table.
-    kevora::test::setBoard(state, kevora::test::nearlyFullMiddle());
+    kevora::test::setPlayfield(state, kevora::test::nearlyFullMiddle());
 
     // While the prompt is open, ticks fall due: Qt holds back the clock's own timer
     // while its timeout is still running, so the test delivers twenty ticks itself,

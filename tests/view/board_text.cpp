@@ -1,16 +1,19 @@
 #include "board_text.h"
 
+#include <stdexcept>
+
+#include "board_rows.h"
+
 namespace kevora::test {
 
-void setBoard(GameState& state, const QStringList& rows)
+void setPlayfield(GameState& state, const QStringList& rows)
 {
-    Q_ASSERT(rows.size() == kRows);
-    for (int row = 1; row <= kRows; ++row) {
-        const QString& text = rows[row - 1];
-        Q_ASSERT(text.size() == kCols);
-        for (int col = 1; col <= kCols; ++col)
-            state.board[std::size_t(row)][std::size_t(col)] = static_cast<std::int16_t>(text[col - 1].digitValue());
-    }
+    if (rows.size() != kRows)
+        throw std::invalid_argument("a board of " + std::to_string(rows.size()) + " rows");
+    BoardRows text;
+    for (int row = 0; row < kRows; ++row)
+        text[static_cast<std::size_t>(row)] = rows[row].toStdString();
+    kevora::setPlayfield(state.board, text);
 }
 
 QStringList emptyBoard()

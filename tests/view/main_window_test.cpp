@@ -12,7 +12,7 @@
 #include "queued_random.h"
 
 using namespace kevora;
-using kevora::test::setBoard;
+using kevora::test::setPlayfield;
 
 Q_DECLARE_METATYPE(Qt::Alignment)
 
@@ -70,7 +70,7 @@ struct Fixture {
 
     void endTheGame()
     {
-        setBoard(window->game().state, kNearlyFullMiddle);
+        setPlayfield(window->game().state, kNearlyFullMiddle);
         for (int i = 0; i < 3 && window->game().state.ended == 0; ++i)
             window->runTick();
     }
@@ -405,7 +405,7 @@ void MainWindowTest::tickDuringNamePromptIsDropped()
     colours.queue({1, 2, 3});
     QTemporaryDir sounds;
     TickUnderPromptWindow window(&colours, sounds.path());
-    setBoard(window.game().state, kNearlyFullMiddle);
+    setPlayfield(window.game().state, kNearlyFullMiddle);
     for (int i = 0; i < 3 && window.game().state.ended == 0; ++i)
         window.runTick();
     QCOMPARE(window.updates, 1);
@@ -433,7 +433,7 @@ void MainWindowTest::repaintShowsTheBoardWithThePieceOnTop()
     Fixture fixture({{2, 1, 2}});
     MainWindow& window = *fixture.window;
     GameState& state = window.game().state;
-    setBoard(state, {"0033300", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000",
+    setPlayfield(state, {"0033300", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000",
                      "0000000", "0000000", "1000003"});
     state.curRow = 4;
     state.drawY = 17;
