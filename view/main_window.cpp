@@ -23,6 +23,9 @@ constexpr QPoint kClientOrigin{165, 123};
 constexpr QSize kClientSize{369, 368};
 constexpr QPoint kScreenOrigin{8, 8};
 constexpr int kStartInterval = 1000;
+// Title, system menu, minimise and close, and no maximise: the window has one size.
+constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 
 std::optional<std::int16_t> gameKey(const QKeyEvent& event)
 {
@@ -40,13 +43,23 @@ std::optional<std::int16_t> gameKey(const QKeyEvent& event)
 }
 }  // namespace
 
-MainWindow::MainWindow(RandomSource* random, const QString& soundFolder, std::optional<HighScoreSetup> scores)
-    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      theGame(*this, random != nullptr ? *random : clockRandom),
-      sound(soundFolder),
-      scoreWidgets(this, scores ? scores->asker : &askName, scores ? scores->reporter : &showFailureMessage),
-      highScores(scores ? scores->place : HighScoreFile::placeAtStartUp(), scoreFile, scoreWidgets)
+MainWindow::MainWindow()
+    : QMainWindow(nullptr, kFrame), theGame(*this, clockRandom), sound(QString()),
+      scoreWidgets(this, &askName, &showFailureMessage),
+      highScores(HighScoreFile::placeAtStartUp(), scoreFile, scoreWidgets)
+{
+    build();
+}
+
+MainWindow::MainWindow(Options options)
+    : QMainWindow(nullptr, kFrame), theGame(*this, options.colours), sound(options.soundFolder),
+      scoreWidgets(this, std::move(options.scores.asker), std::move(options.scores.reporter)),
+      highScores(std::move(options.scores.place), scoreFile, scoreWidgets)
+{
+    build();
+}
+
+void MainWindow::build()
 {
     setObjectName(QStringLiteral("Form1"));
     QAccessible::installFactory(&NamedLabelAccessible::create);

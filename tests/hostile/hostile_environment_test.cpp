@@ -36,6 +36,7 @@
 #include "queued_random.h"
 #include "sound_player.h"
 #include "state_invariants.h"
+#include "test_window.h"
 
 namespace {
 
@@ -481,10 +482,8 @@ TEST(HostileScores, FullDiskAtGameOverEmptiedTheTable)
     const QByteArray old = fileBytes(path);
 
     Player player;
-    kevora::QueuedRandom colours;
-    for (int i = 0; i < 3; ++i)
-        colours.queue({1, 2, 3});
-    kevora::MainWindow window(&colours, folder.filePath(QStringLiteral("no-sounds")), player.setupAt(path));
+    kevora::test::TestWindow window({{1, 2, 3}, {1, 2, 3}, {1, 2, 3}},
+                                    [&](const QString&) { return player.setupAt(path); });
     window.timer().stop();
     kevora::GameState& state = window.game().state;
     // Columns 3 to 5 filled below the spawn row with no line of three: the next piece

@@ -36,13 +36,13 @@ private slots:
 
 private:
     std::unique_ptr<StillWindow> still;
-    kevora::MainWindow* window = nullptr;
+    StillWindow* window = nullptr;
 };
 
 void AccessibilityTest::init()
 {
     still = std::make_unique<StillWindow>();
-    window = &still->window();
+    window = still.get();
     QVERIFY(QTest::qWaitForWindowExposed(window));
 }
 
