@@ -203,13 +203,14 @@ void MainWindow::runRules(const std::function<void()>& procedure)
 
 void MainWindow::showAbout()
 {
-    if (about) {
-        about->raise();
-        about->activateWindow();
-        return;
+    if (!about) {
+        about = new AboutWindow;
+        about->show();
     }
-    about = new AboutWindow;
-    about->show();
+    // A window manager need not give a new tool window the focus, and the keys
+    // must stop steering the piece as soon as the window is up.
+    about->raise();
+    about->activateWindow();
 }
 
 void MainWindow::tyhjenna(const GameState& state)

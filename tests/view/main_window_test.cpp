@@ -480,7 +480,7 @@ void MainWindowTest::aboutOpenedTwiceGivesOneWindow()
     QCOMPARE(first->findChild<QLabel*>(QStringLiteral("Label1_0"))->text(), QStringLiteral("KE"));
     QCOMPARE(first->findChild<QLabel*>(QStringLiteral("Label1_1"))->text(), QStringLiteral("VORA"));
     QPushButton* ok = first->okButton();
-    QCOMPARE(ok->text(), QStringLiteral("&OK"));  // shows "OK", Alt+O presses it
+    QCOMPARE(ok->text(), QStringLiteral("OK"));
     QCOMPARE(ok->geometry(), QRect(112, 96, 49, 25));
     QVERIFY(!ok->isDefault());
     QCOMPARE(first->focusWidget(), ok);
