@@ -23,6 +23,9 @@ constexpr QPoint kClientOrigin{165, 123};
 constexpr QSize kClientSize{369, 368};
 constexpr QPoint kScreenOrigin{8, 8};
 constexpr int kStartInterval = 1000;
+// Title, system menu, minimise and close, and no maximise: the window has one size.
+constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 
 std::optional<std::int16_t> gameKey(const QKeyEvent& event)
 {
@@ -40,12 +43,21 @@ std::optional<std::int16_t> gameKey(const QKeyEvent& event)
 }
 }  // namespace
 
-MainWindow::MainWindow(RandomSource* random, const QString& soundFolder, std::optional<HighScores> scores)
-    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      theGame(*this, random != nullptr ? *random : clockRandom),
-      sound(soundFolder),
-      highScores(scores ? std::move(*scores) : HighScores(HighScoreFile::atStartUp()))
+MainWindow::MainWindow()
+    : QMainWindow(nullptr, kFrame), theGame(*this, clockRandom), sound(QString()),
+      highScores(HighScoreFile::atStartUp())
+{
+    build();
+}
+
+MainWindow::MainWindow(Options options)
+    : QMainWindow(nullptr, kFrame), theGame(*this, options.colours), sound(options.soundFolder),
+      highScores(std::move(options.scores))
+{
+    build();
+}
+
+void MainWindow::build()
 {
     setObjectName(QStringLiteral("Form1"));
     QAccessible::installFactory(&NamedLabelAccessible::create);
@@ -189,13 +201,14 @@ void MainWindow::runRules(const std::function<void()>& procedure)
 
 void MainWindow::showAbout()
 {
-    if (about) {
-        about->raise();
-        about->activateWindow();
-        return;
+    if (!about) {
+        about = new AboutWindow;
+        about->show();
     }
-    about = new AboutWindow;
-    about->show();
+    // A window manager need not give a new tool window the focus, and the keys
+    // must stop steering the piece as soon as the window is up.
+    about->raise();
+    about->activateWindow();
 }
 
 void MainWindow::tyhjenna(const GameState& state)

@@ -34,6 +34,7 @@
 #include "queued_random.h"
 #include "sound_player.h"
 #include "state_invariants.h"
+#include "test_window.h"
 
 namespace {
 
@@ -460,10 +461,8 @@ TEST(HostileScores, FullDiskAtGameOverEmptiedTheTable)
     const QByteArray old = fileBytes(file.path());
 
     Player player;
-    kevora::QueuedRandom colours;
-    for (int i = 0; i < 3; ++i)
-        colours.queue({1, 2, 3});
-    kevora::MainWindow window(&colours, folder.filePath(QStringLiteral("no-sounds")), player.scoresFor(file));
+    kevora::test::TestWindow window({{1, 2, 3}, {1, 2, 3}, {1, 2, 3}},
+                                    [&](const QString&) { return player.scoresFor(file); });
     window.timer().stop();
     kevora::GameState& state = window.game().state;
     // Columns 3 to 5 filled below the spawn row with no line of three: the next piece

@@ -11,6 +11,7 @@
 #include "modal_answer.h"
 #include "queued_random.h"
 #include "test_folder.h"
+#include "test_window.h"
 
 namespace {
 
@@ -67,8 +68,6 @@ class GameOverFlow : public testing::Test {
 protected:
     GameOverFlow()
     {
-        colours.queue({1, 2, 3});
-        colours.queue({1, 2, 3});
         folder.put("hsco.dat", "A\r\n500\r\nB\r\n400\r\nC\r\n300\r\nD\r\n100\r\n");
     }
     ~GameOverFlow() override
@@ -80,10 +79,10 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    std::unique_ptr<MainWindow> makeWindow()
+    std::unique_ptr<test::TestWindow> makeWindow()
     {
-        auto window = std::make_unique<MainWindow>(&colours, sounds.path(),
-                                                   HighScores(HighScoreFile(folder.filePath("hsco.dat"))));
+        auto window = std::make_unique<test::TestWindow>(std::vector<QueuedRandom::Triple>{{1, 2, 3}, {1, 2, 3}},
+            [this](const QString&) { return HighScores(HighScoreFile(folder.filePath("hsco.dat"))); });
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         // Sound off: the lock would otherwise wait for its sound.
@@ -91,7 +90,7 @@ protected:
         return window;
     }
 
-    void playToTheEnd(MainWindow& window, std::int16_t scoreBeforeLock)
+    void playToTheEnd(test::TestWindow& window, std::int16_t scoreBeforeLock)
     {
         setBoard(window.game().state, kNearlyFullMiddle);
         window.game().state.score = scoreBeforeLock;
@@ -99,9 +98,7 @@ protected:
             window.runTick();
     }
 
-    const TestFolder sounds;
     const TestFolder folder;
-    QueuedRandom colours;
 };
 
 TEST_F(GameOverFlow, NewEntryIsAskedWrittenAndShownBeforeGameOver)

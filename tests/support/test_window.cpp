@@ -1,0 +1,35 @@
+#include "test_window.h"
+
+#include "high_score_file.h"
+
+namespace kevora::test {
+
+namespace {
+QString tableIn(const QTemporaryDir& folder)
+{
+    return folder.filePath(QString::fromLatin1(HighScoreFile::kFileName));
+}
+}  // namespace
+
+TestWindowParts::TestWindowParts(const std::vector<QueuedRandom::Triple>& firstPieces)
+{
+    // An empty path would mean the folder beside the program, the player's own.
+    if (!noSounds.isValid() || !tableFolder.isValid())
+        qFatal("no temporary folder for a test window");
+    for (const QueuedRandom::Triple& piece : firstPieces)
+        queuedColours.queue(piece);
+}
+
+TestWindow::TestWindow(const std::vector<QueuedRandom::Triple>& firstPieces, const TableMaker& table)
+    : TestWindowParts(firstPieces),
+      MainWindow(Options{queuedColours, noSounds.path(),
+                         table ? table(tableIn(tableFolder)) : HighScores(HighScoreFile(tableIn(tableFolder)))})
+{
+}
+
+QString TestWindow::tablePath() const
+{
+    return tableIn(tableFolder);
+}
+
+}  // namespace kevora::test
