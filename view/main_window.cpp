@@ -45,14 +45,16 @@ std::optional<std::int16_t> gameKey(const QKeyEvent& event)
 
 MainWindow::MainWindow()
     : QMainWindow(nullptr, kFrame), theGame(*this, clockRandom), sound(QString()),
-      highScores(HighScoreFile::atStartUp())
+      scoreWidgets(this, &askName, &showFailureMessage),
+      highScores(HighScoreFile::placeAtStartUp(), scoreFile, scoreWidgets)
 {
     build();
 }
 
 MainWindow::MainWindow(Options options)
     : QMainWindow(nullptr, kFrame), theGame(*this, options.colours), sound(options.soundFolder),
-      highScores(std::move(options.scores))
+      scoreWidgets(this, std::move(options.scores.asker), std::move(options.scores.reporter)),
+      highScores(std::move(options.scores.place), scoreFile, scoreWidgets)
 {
     build();
 }
@@ -99,7 +101,7 @@ MainWindow::~MainWindow()
     // The high-score window has no parent, so that it can stay open after this one
     // closes; a close only schedules its deletion, which no event loop runs once
     // the program is ending, so it goes with the game that opened it.
-    delete highScores.window();
+    delete scoreWidgets.window();
 }
 
 void MainWindow::buildLabels(QWidget* parent)
@@ -257,8 +259,7 @@ void MainWindow::highScoreUpdate(const GameState& state)
     // The name prompt is modal over this window: no key or menu command reaches the
     // game until it is answered, and the ticks it lets through are dropped by the
     // tick guard, since this runs inside a tick.
-    if (highScores.update(static_cast<qint64>(state.score), this))
-        showHighScoreWindow();
+    highScores.update(static_cast<std::int64_t>(state.score));
 }
 
 void MainWindow::showHighScoreWindow()
@@ -268,7 +269,7 @@ void MainWindow::showHighScoreWindow()
 
 void MainWindow::clearHighScores()
 {
-    highScores.clear(this);
+    highScores.clear();
 }
 
 }  // namespace kevora

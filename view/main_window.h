@@ -9,6 +9,9 @@
 #include "about_window.h"
 #include "clock_random.h"
 #include "game.h"
+#include "high_score_file.h"
+#include "high_score_setup.h"
+#include "high_score_widgets.h"
 #include "high_scores.h"
 #include "playfield_surface.h"
 #include "presentation.h"
@@ -26,11 +29,12 @@ class MainWindow : public QMainWindow, public Presentation {
 
 public:
     // What a window made for a test takes in place of the game's own: the spawn
-    // colours, the folder the sounds are read from, and the high-score table.
+    // colours, the folder the sounds are read from, and the high scores' place and
+    // the answers to their dialogs.
     struct Options {
         RandomSource& colours;
         QString soundFolder;
-        HighScores scores;
+        HighScoreSetup scores;
     };
 
     // The game as the player runs it: colours from the clock, the sounds beside the
@@ -80,6 +84,8 @@ private:
     ClockRandom clockRandom;
     Game theGame;
     SoundPlayer sound;
+    HighScoreFile scoreFile;
+    HighScoreWidgets scoreWidgets;
     HighScores highScores;
     QTimer kello;
     QWidget* client = nullptr;

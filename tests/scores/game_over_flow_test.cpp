@@ -5,8 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "filesystem_paths.h"
+#include "high_score_setup.h"
 #include "high_score_window.h"
-#include "high_scores.h"
 #include "main_window.h"
 #include "modal_answer.h"
 #include "queued_random.h"
@@ -82,7 +83,7 @@ protected:
     std::unique_ptr<test::TestWindow> makeWindow()
     {
         auto window = std::make_unique<test::TestWindow>(std::vector<QueuedRandom::Triple>{{1, 2, 3}, {1, 2, 3}},
-            [this](const QString&) { return HighScores(HighScoreFile(folder.filePath("hsco.dat"))); });
+            [this](const QString&) { return HighScoreSetup{HighScorePlace{folder.filePath("hsco.dat"), {}}}; });
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         // Sound off: the lock would otherwise wait for its sound.
@@ -109,7 +110,7 @@ TEST_F(GameOverFlow, NewEntryIsAskedWrittenAndShownBeforeGameOver)
     struct UnderThePrompt {
         bool asked = false;
         QString gameLabel;
-        QByteArray fileBytes;
+        std::string fileBytes;
         bool highScoreWindowOpen = true;
         GameState before;
         GameState afterTickAndKeys;

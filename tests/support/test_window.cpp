@@ -1,13 +1,14 @@
 #include "test_window.h"
 
-#include "high_score_file.h"
+#include "filesystem_paths.h"
+#include "high_score_place.h"
 
 namespace kevora::test {
 
 namespace {
 QString tableIn(const QTemporaryDir& folder)
 {
-    return folder.filePath(QString::fromLatin1(HighScoreFile::kFileName));
+    return folder.filePath(QString::fromLatin1(HighScorePlace::kFileName.data(), HighScorePlace::kFileName.size()));
 }
 }  // namespace
 
@@ -23,7 +24,8 @@ TestWindowParts::TestWindowParts(const std::vector<QueuedRandom::Triple>& firstP
 TestWindow::TestWindow(const std::vector<QueuedRandom::Triple>& firstPieces, const TableMaker& table)
     : TestWindowParts(firstPieces),
       MainWindow(Options{queuedColours, noSounds.path(),
-                         table ? table(tableIn(tableFolder)) : HighScores(HighScoreFile(tableIn(tableFolder)))})
+                         table ? table(tableIn(tableFolder))
+                               : HighScoreSetup{HighScorePlace{toPath(tableIn(tableFolder)), {}}}})
 {
 }
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "high_scores.h"
+#include "high_score_setup.h"
 #include "main_window.h"
 #include "queued_random.h"
 
@@ -28,9 +28,9 @@ struct TestWindowParts {
 // the test.
 class TestWindow : private TestWindowParts, public MainWindow {
 public:
-    // Makes the table that lives at `path`; by default one with the game's own name
-    // prompt and failure message.
-    using TableMaker = std::function<HighScores(const QString& path)>;
+    // Makes the high scores whose table lives at `path`; by default ones with the
+    // game's own name prompt and failure message.
+    using TableMaker = std::function<HighScoreSetup(const QString& path)>;
 
     explicit TestWindow(const std::vector<QueuedRandom::Triple>& firstPieces = {}, const TableMaker& table = {});
 

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "board_text.h"
+#include "filesystem_paths.h"
 #include "key_codes.h"
 #include "main_window.h"
 #include "queued_random.h"
@@ -56,13 +57,13 @@ struct Fixture {
 
     // No game's end opens the name prompt; should one open all the same, it answers
     // at once instead of waiting for a player.
-    static HighScores unbeatenScores(const QString& path)
+    static HighScoreSetup unbeatenScores(const QString& path)
     {
         QFile file(path);
         if (file.open(QIODevice::WriteOnly))
             file.write(QByteArray("a\r\n32767\r\n").repeated(HighScoreTable::kRanks));
-        return HighScores(HighScoreFile(path), [](QWidget*) { return QString(); },
-                          [](QWidget*, const QString& reason) { qWarning() << reason; });
+        return HighScoreSetup{HighScorePlace{toPath(path), {}}, [](QWidget*) { return QString(); },
+                              [](QWidget*, const QString& reason) { qWarning() << reason; }};
     }
 
     void endTheGame()

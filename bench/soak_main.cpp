@@ -13,8 +13,8 @@
 #include <cstdlib>
 #include <random>
 
-#include "high_score_file.h"
-#include "high_scores.h"
+#include "filesystem_paths.h"
+#include "high_score_setup.h"
 #include "test_window.h"
 
 namespace {
@@ -54,8 +54,9 @@ int main(int argc, char** argv)
 
     // No queued colours: the pieces come from the clock, as in the game.
     kevora::test::TestWindow window({}, [](const QString& path) {
-        return kevora::HighScores(kevora::HighScoreFile(path), [](QWidget*) { return QStringLiteral("soak"); },
-                                  [](QWidget*, const QString& reason) { qWarning() << reason; });
+        return kevora::HighScoreSetup{kevora::HighScorePlace{kevora::toPath(path), {}},
+                                      [](QWidget*) { return QStringLiteral("soak"); },
+                                      [](QWidget*, const QString& reason) { qWarning() << reason; }};
     });
     window.timer().stop();
     window.game().toggleSound();
