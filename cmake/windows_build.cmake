@@ -26,6 +26,7 @@ if(BUILD_TESTING)
     set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
     add_subdirectory(${KEVORA_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
 
+    add_subdirectory(tests/support)
     add_subdirectory(tests/wine)
     add_subdirectory(tests/rules)
     add_subdirectory(tests/scripts)

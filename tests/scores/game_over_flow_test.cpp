@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "board_text.h"
 #include "filesystem_paths.h"
 #include "high_score_setup.h"
 #include "high_score_window.h"
@@ -17,19 +18,6 @@
 namespace {
 
 using namespace kevora;
-
-// Columns 3 to 5 filled from row 2 down with no line of three: a piece of colours
-// 1, 2, 3 locks on the spawn row at once, and the next spawn ends the game.
-constexpr const char* kNearlyFullMiddle[kRows] = {"0000000", "0023100", "0031200", "0012300", "0023100", "0031200",
-                                                  "0012300", "0023100", "0031200", "0012300", "0023100"};
-
-void setBoard(GameState& state, const char* const (&rows)[kRows])
-{
-    for (int row = 1; row <= kRows; ++row)
-        for (int col = 1; col <= kCols; ++col)
-            state.board[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] =
-                static_cast<std::int16_t>(rows[row - 1][col - 1] - '0');
-}
 
 QString labelText(QWidget& window, const char* name)
 {
@@ -93,7 +81,9 @@ protected:
 
     void playToTheEnd(test::TestWindow& window, std::int16_t scoreBeforeLock)
     {
-        setBoard(window.game().state, kNearlyFullMiddle);
+        // A piece of colours 1, 2, 3 locks on the spawn row at once, and the next
+        // spawn ends the game.
+        test::setPlayfield(window.game().state, test::nearlyFullMiddle());
         window.game().state.score = scoreBeforeLock;
         for (int i = 0; i < 3 && window.game().state.ended == 0; ++i)
             window.runTick();
