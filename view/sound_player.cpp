@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QtEndian>
 
 #include <SDL.h>
+
+#include "program_folder.h"
+#include "regular_file.h"
 
 namespace kevora {
 
@@ -68,10 +70,12 @@ double DecodedSound::seconds() const
     return double(samples.size()) / bytesPerFrame / frequency;
 }
 
-SoundPlayer::SoundPlayer(QString soundFolder) : folder(std::move(soundFolder))
+SoundPlayer::SoundPlayer(const QString& soundFolder) : folder(QFile::encodeName(soundFolder).toStdString())
 {
-    if (folder.isEmpty())
-        folder = QCoreApplication::applicationDirPath();
+    if (folder.empty())
+        folder = programFolder();
+    if (folder.empty())
+        folder = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
 }
 
 SoundPlayer::~SoundPlayer()
@@ -87,15 +91,21 @@ QString SoundPlayer::fileName(SoundEffect effect)
 
 SoundPlayer::Outcome SoundPlayer::play(SoundEffect effect)
 {
-    return playFile(QDir(folder).filePath(fileName(effect)));
+    return playPath(folder + '/' + fileName(effect).toStdString());
 }
 
 SoundPlayer::Outcome SoundPlayer::playFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kLargestFileBytes)
+    return playPath(QFile::encodeName(path).toStdString());
+}
+
+SoundPlayer::Outcome SoundPlayer::playPath(const std::string& path)
+{
+    // A sound file swapped for a FIFO must not hold the game in open() for ever.
+    const FileRead file = readRegularFile(path, kLargestFileBytes);
+    if (!file.read() || file.size > kLargestFileBytes)
         return fallBack();
-    return playBytes(file.read(kLargestFileBytes));
+    return playBytes(QByteArray::fromStdString(file.bytes));
 }
 
 SoundPlayer::Outcome SoundPlayer::playBytes(const QByteArray& wav)

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <fcntl.h>
 #include <sched.h>
 #include <signal.h>
 #include <sys/mount.h>
@@ -18,12 +19,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
 #include <utility>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "board_text.h"
@@ -204,6 +208,64 @@ std::function<void(Place&)> rotationSound(Outcome expected)
     };
 }
 
+// Runs check on a thread of its own and fails when it has not ended within seconds:
+// a FIFO holds whoever opens it for reading until a writer comes, so the test then
+// comes as that writer to set the thread free.
+std::function<void(Place&)> withoutBlockingOn(const char* fifo, std::function<void(Place&)> check)
+{
+    return [fifo, check](Place& p) {
+        std::atomic<bool> done{false};
+        std::thread runner([&] {
+            check(p);
+            done = true;
+        });
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (!done) {
+            ADD_FAILURE() << "the game blocked on the FIFO " << fifo;
+            const int writer = open(p.path(fifo).toLocal8Bit().constData(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0)
+                close(writer);
+        }
+        runner.join();
+    };
+}
+
+void makeFifo(Place& p, const char* name)
+{
+    QFile::remove(p.path(name));
+    ASSERT_EQ(mkfifo(p.path(name).toLocal8Bit().constData(), 0600), 0);
+}
+
+std::function<void(Place&)> lockSound(Outcome expected)
+{
+    return [expected](Place& place) {
+        SoundPlayer player(place.folder.path());
+        EXPECT_EQ(player.play(kevora::SoundEffect::Lock), expected);
+    };
+}
+
+// Runs program (a path as bytes) in folder with its standard output to a file, and
+// gives what it printed, or nothing when it did not end well.
+std::string runFrom(const std::string& folder, const std::string& program)
+{
+    const std::string output = folder + "/probe.out";
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (out < 0 || dup2(out, STDOUT_FILENO) < 0 || chdir(folder.c_str()) != 0)
+            _exit(127);
+        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return {};
+    return fileBytes(QString::fromLocal8Bit(output.c_str())).toStdString();
+}
+
 const QByteArray& ownRotationSound()
 {
     static const QByteArray bytes = fileBytes(QStringLiteral(KEVORA_ASSETS_DIR "/snd1.wav"));
@@ -332,6 +394,20 @@ const std::vector<HostileCase>& cases()
                     GTEST_SKIP() << "this system lets the test mount nothing";
                 EXPECT_EQ(status, 0) << "1: not told, 2-3: set-up failed, 4: the old file changed";
             }},
+        {"program_folder_whose_name_is_not_UTF_8", "sounds and table found beside the program, not in the working folder",
+            [](Place& p) {
+                const std::string root = QFile::encodeName(p.folder.path()).toStdString();
+                const std::string program = root + "/caf\xe9";
+                ASSERT_EQ(mkdir(program.c_str(), 0700), 0);
+                ASSERT_EQ(mkdir((root + "/elsewhere").c_str(), 0700), 0);
+                ASSERT_TRUE(QFile::copy(QStringLiteral(KEVORA_PROGRAM_FOLDER_PROBE), p.path("probe")));
+                ASSERT_EQ(rename(QFile::encodeName(p.path("probe")).constData(), (program + "/probe").c_str()), 0);
+                ASSERT_EQ(rename(QFile::encodeName(p.path("snd1.wav")).constData(), (program + "/snd1.wav").c_str()), 0);
+            },
+            [](Place& p) {
+                const std::string root = QFile::encodeName(p.folder.path()).toStdString();
+                EXPECT_EQ(runFrom(root + "/elsewhere", root + "/caf\xe9/probe"), "sound played\n");
+            }},
         {"HOME_unset", "the scores beside the program",
             [](Place&) {},
             [](Place&) {
@@ -355,6 +431,18 @@ const std::vector<HostileCase>& cases()
             [](Place& p) {
                 ASSERT_TRUE(QFile::remove(p.path("snd1.wav")));
                 ASSERT_TRUE(QDir(p.folder.path()).mkdir(QStringLiteral("snd1.wav")));
+            },
+            rotationSound(Outcome::FellBack)},
+        {"snd1_wav_that_is_a_FIFO", "alert sound at once, never waiting for a writer",
+            [](Place& p) { makeFifo(p, "snd1.wav"); },
+            withoutBlockingOn("snd1.wav", rotationSound(Outcome::FellBack))},
+        {"snd2_wav_that_is_a_FIFO", "alert sound at once, never waiting for a writer",
+            [](Place& p) { makeFifo(p, "snd2.wav"); },
+            withoutBlockingOn("snd2.wav", lockSound(Outcome::FellBack))},
+        {"snd1_wav_that_is_a_link_to_dev_zero", "alert sound at once, nothing read",
+            [](Place& p) {
+                QFile::remove(p.path("snd1.wav"));
+                ASSERT_EQ(symlink("/dev/zero", p.path("snd1.wav").toLocal8Bit().constData()), 0);
             },
             rotationSound(Outcome::FellBack)},
         {"snd1_wav_of_100_MB", "alert sound at once, without reading it all",
@@ -492,21 +580,68 @@ TEST(HostileScores, FullDiskAtGameOverEmptiedTheTable)
     EXPECT_EQ(kevora::brokenInvariant(state), "");
 }
 
-// No display: one line of error and a failing exit code, not Qt's plugin list and an abort.
-TEST(HostileEnvironmentProgram, NoDisplayGivesOneLineAndAnExitCode)
+// The game started where it cannot do its work: one line of error and a failing
+// exit code, never Qt's plugin list and an abort, never success.
+struct ProgramCase {
+    const char* name;
+    // Variables set for the game; a null value takes the variable away.
+    std::vector<std::pair<const char*, const char*>> environment;
+    QStringList arguments;
+    bool outputToAFullDevice = false;
+};
+
+void PrintTo(const ProgramCase& c, std::ostream* os)
 {
-    QProcess game;
+    *os << c.name;
+}
+
+const std::vector<ProgramCase>& programCases()
+{
+    static const std::vector<ProgramCase> table = {
+        {"no_display_at_all", {{"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", nullptr}, {"QT_QPA_PLATFORM", nullptr}}, {}},
+        {"dead_Wayland_socket",
+            {{"DISPLAY", nullptr}, {"QT_QPA_PLATFORM", nullptr}, {"WAYLAND_DISPLAY", "wayland-kevora-nonexistent"}}, {}},
+        {"X11_with_platform_arguments_and_no_DISPLAY", {{"DISPLAY", nullptr}, {"QT_QPA_PLATFORM", "xcb:foo=1"}}, {}},
+        {"Wayland_then_X11_neither_there",
+            {{"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", "wayland-kevora-nonexistent"}, {"QT_QPA_PLATFORM", "wayland;xcb"}},
+            {}},
+        {"platform_that_is_not_installed", {{"QT_QPA_PLATFORM", "kevora-nonexistent"}}, {}},
+        {"version_to_a_full_device", {}, {QStringLiteral("--version")}, true},
+        {"help_to_a_full_device", {}, {QStringLiteral("--help")}, true},
+    };
+    return table;
+}
+
+class HostileProgram : public testing::TestWithParam<ProgramCase> {};
+
+TEST_P(HostileProgram, GivesOneLineAndAFailingExitCode)
+{
+    const ProgramCase& c = GetParam();
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    for (const auto& [name, value] : c.environment) {
+        if (value == nullptr)
+            environment.remove(QString::fromLatin1(name));
+        else
+            environment.insert(QString::fromLatin1(name), QString::fromLatin1(value));
+    }
+    QProcess game;
     game.setProcessEnvironment(environment);
-    game.start(QStringLiteral(KEVORA_PROGRAM), {});
+    game.setWorkingDirectory(runtime.path());
+    if (c.outputToAFullDevice)
+        game.setStandardOutputFile(QStringLiteral("/dev/full"));
+    game.start(QStringLiteral(KEVORA_PROGRAM), c.arguments);
     ASSERT_TRUE(game.waitForFinished(60000));
     const QByteArray errors = game.readAllStandardError();
     EXPECT_EQ(game.exitStatus(), QProcess::NormalExit) << "the game crashed";
-    EXPECT_NE(game.exitCode(), 0);
+    EXPECT_EQ(game.exitCode(), 1);
     EXPECT_EQ(errors.count('\n'), 1) << errors.toStdString();
     EXPECT_TRUE(errors.startsWith("kevora: ")) << errors.toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, HostileProgram, testing::ValuesIn(programCases()),
+    [](const testing::TestParamInfo<ProgramCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
