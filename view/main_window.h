@@ -12,6 +12,7 @@
 #include "clock_random.h"
 #include "game.h"
 #include "high_scores.h"
+#include "key_repeat_folder.h"
 #include "playfield_surface.h"
 #include "presentation.h"
 #include "sound_player.h"
@@ -83,6 +84,7 @@ private:
     QLabel* viesti2 = nullptr;
     QPointer<AboutWindow> about;
     bool inRules = false;
+    KeyRepeatFolder keys{[this](std::int16_t key) { runRules([this, key] { theGame.keyDown(key); }); }};
 };
 
 }  // namespace kevora
