@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "key_codes.h"
+#include "printable_text.h"
 
 namespace kevora {
 
@@ -18,16 +19,6 @@ bool parseNumber(std::string_view text, long long low, long long high, long long
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
     return ec == std::errc{} && ptr == end && value >= low && value <= high;
-}
-
-std::string quoted(std::string_view text)
-{
-    // Appended piece by piece: g++ 12 at full optimisation warns, wrongly, of an
-    // overlapping copy when a literal is put in front of a string.
-    std::string result(1, '\'');
-    result += text;
-    result += '\'';
-    return result;
 }
 
 struct KeyName {
@@ -79,16 +70,16 @@ std::string ReplayScript::runLine(std::string_view line)
     const std::size_t args = w.size() - 1;
     auto argCount = [&](std::size_t low, std::size_t high) -> std::string {
         if (args < low)
-            return quoted(command) + " is missing an argument";
+            return quotedPrintably(command) + " is missing an argument";
         if (args > high)
-            return quoted(command) + " has too many arguments";
+            return quotedPrintably(command) + " has too many arguments";
         return {};
     };
     // The optional repeat count of `tick` and `key`, at word `index`.
     auto repeat = [&](std::size_t index, long long& count) -> std::string {
         count = 1;
         if (w.size() > index && !parseNumber(w[index], 1, kMaxRepeat, count))
-            return "count " + quoted(w[index]) + " is not a whole number from 1 to " + std::to_string(kMaxRepeat);
+            return "count " + quotedPrintably(w[index]) + " is not a whole number from 1 to " + std::to_string(kMaxRepeat);
         return {};
     };
 
@@ -99,7 +90,7 @@ std::string ReplayScript::runLine(std::string_view line)
         for (std::size_t i = 0; i < 3; ++i) {
             long long c = 0;
             if (!parseNumber(w[i + 1], 1, kColourCount, c))
-                return "colour " + quoted(w[i + 1]) + " is not 1, 2 or 3";
+                return "colour " + quotedPrintably(w[i + 1]) + " is not 1, 2 or 3";
             triple[i] = static_cast<std::int16_t>(c);
         }
         colours.queue(triple);
@@ -111,13 +102,13 @@ std::string ReplayScript::runLine(std::string_view line)
             return e;
         long long row = 0;
         if (!parseNumber(w[1], 1, kRows, row))
-            return "row " + quoted(w[1]) + " is not a row from 1 to 11";
+            return "row " + quotedPrintably(w[1]) + " is not a row from 1 to 11";
         const std::string_view digits = w[2];
         if (digits.size() != static_cast<std::size_t>(kCols))
-            return "row contents " + quoted(digits) + " are not seven digits";
+            return "row contents " + quotedPrintably(digits) + " are not seven digits";
         for (char d : digits)
             if (d < '0' || d > '3')
-                return "row contents " + quoted(digits) + " hold a digit outside 0 to 3";
+                return "row contents " + quotedPrintably(digits) + " hold a digit outside 0 to 3";
         ensureStarted();
         for (std::int16_t col = 1; col <= kCols; ++col)
             theGame.state.board[static_cast<std::size_t>(row)][col] = static_cast<std::int16_t>(digits[col - 1] - '0');
@@ -145,7 +136,7 @@ std::string ReplayScript::runLine(std::string_view line)
             if (k.name == w[1])
                 found = &k;
         if (!found)
-            return "unknown key " + quoted(w[1]) + " (left, right, up, down or p)";
+            return "unknown key " + quotedPrintably(w[1]) + " (left, right, up, down or p)";
         if (auto e = repeat(2, count); !e.empty())
             return e;
         ensureStarted();
@@ -178,7 +169,7 @@ std::string ReplayScript::runLine(std::string_view line)
         (theGame.*c.procedure)();
         return {};
     }
-    return "unknown command " + quoted(command);
+    return "unknown command " + quotedPrintably(command);
 }
 
 int ReplayScript::run(std::istream& in, std::ostream& err)

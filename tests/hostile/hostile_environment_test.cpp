@@ -644,4 +644,98 @@ TEST_P(HostileProgram, GivesOneLineAndAFailingExitCode)
 INSTANTIATE_TEST_SUITE_P(Table, HostileProgram, testing::ValuesIn(programCases()),
     [](const testing::TestParamInfo<ProgramCase>& info) { return std::string(info.param.name); });
 
+// kevora-replay given what is no script, or no place for its output: exit 2 with the
+// reason, in one short line of printable text.
+struct ReplayCase {
+    const char* name;
+    const char* reason;
+    // Gives the script argument; an empty one reads standard input.
+    std::function<QString(const QTemporaryDir&)> arrange;
+    QString standardInput;
+    bool outputToAFullDevice = false;
+    // A limit on the address space, in megabytes; 0 for none.
+    int addressSpaceMegabytes = 0;
+};
+
+void PrintTo(const ReplayCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+QString scriptFile(const QTemporaryDir& folder, const QByteArray& bytes)
+{
+    const QString path = folder.filePath(QStringLiteral("script.txt"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        ADD_FAILURE() << "cannot write " << path.toStdString();
+    return path;
+}
+
+const std::vector<ReplayCase>& replayCases()
+{
+    static const std::vector<ReplayCase> table = {
+        {"a_folder", "Is a directory", [](const QTemporaryDir& f) { return f.path(); }, {}},
+        {"dev_zero", "larger than", [](const QTemporaryDir&) { return QStringLiteral("/dev/zero"); }, {}},
+        {"endless_standard_input", "larger than", [](const QTemporaryDir&) { return QString(); },
+            QStringLiteral("/dev/zero")},
+        {"read_that_runs_out_of_memory", "out of memory",
+            [](const QTemporaryDir& f) { return scriptFile(f, QByteArray(60 * 1000 * 1000, '#')); }, {}, false, 90},
+        {"output_to_a_full_device", "cannot write",
+            [](const QTemporaryDir& f) { return scriptFile(f, "dump\n"); }, {}, true},
+        {"name_with_escape_sequences", "\\x1b]0;owned\\x07",
+            [](const QTemporaryDir&) { return QStringLiteral("\x1b]0;owned\x07"); }, {}},
+        {"word_of_50_MB", "unknown key 'www",
+            [](const QTemporaryDir& f) { return scriptFile(f, "key " + QByteArray(50 * 1000 * 1000, 'w') + "\n"); }, {}},
+        {"NUL_and_escapes_in_a_word", "unknown command 'a\\x00\\x1b[2J'",
+            [](const QTemporaryDir& f) { return scriptFile(f, QByteArray("a\0\x1b[2J\n", 7)); }, {}},
+    };
+    return table;
+}
+
+class HostileReplay : public testing::TestWithParam<ReplayCase> {};
+
+// Regression: a folder, /dev/zero and a read that ran out of memory all ended with
+// exit status 0 and no word; bad words went to the terminal byte for byte.
+TEST_P(HostileReplay, FailsWithItsReasonInOneShortPrintableLine)
+{
+    const ReplayCase& c = GetParam();
+#if defined(__SANITIZE_ADDRESS__)
+    if (c.addressSpaceMegabytes > 0)
+        GTEST_SKIP() << "the sanitizer reserves terabytes of address space, so no limit can be set";
+#endif
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString script = c.arrange(folder);
+    QProcess replay;
+    replay.setWorkingDirectory(folder.path());
+    if (!c.standardInput.isEmpty())
+        replay.setStandardInputFile(c.standardInput);
+    if (c.outputToAFullDevice)
+        replay.setStandardOutputFile(QStringLiteral("/dev/full"));
+    else
+        replay.setStandardOutputFile(QProcess::nullDevice());
+    if (c.addressSpaceMegabytes > 0) {
+        const auto bytes = static_cast<rlim_t>(c.addressSpaceMegabytes) * 1024 * 1024;
+        replay.setChildProcessModifier([bytes] {
+            const rlimit limit{bytes, bytes};
+            setrlimit(RLIMIT_AS, &limit);
+        });
+    }
+    replay.start(QStringLiteral(KEVORA_REPLAY), script.isEmpty() ? QStringList() : QStringList{script});
+    ASSERT_TRUE(replay.waitForFinished(60000));
+    const QByteArray errors = replay.readAllStandardError();
+    EXPECT_EQ(replay.exitStatus(), QProcess::NormalExit) << "kevora-replay crashed";
+    EXPECT_EQ(replay.exitCode(), 2);
+    EXPECT_TRUE(errors.startsWith("kevora-replay: ")) << errors.left(400).toStdString();
+    EXPECT_TRUE(errors.contains(c.reason)) << errors.left(400).toStdString();
+    EXPECT_EQ(errors.count('\n'), 1);
+    EXPECT_TRUE(errors.endsWith('\n'));
+    EXPECT_LT(errors.size(), 400);
+    for (const char byte : errors.chopped(errors.isEmpty() ? 0 : 1))
+        ASSERT_TRUE(byte >= 0x20 && byte < 0x7f) << "byte " << int(static_cast<unsigned char>(byte));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HostileReplay, testing::ValuesIn(replayCases()),
+    [](const testing::TestParamInfo<ReplayCase>& info) { return std::string(info.param.name); });
+
 }  // namespace
