@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -21,6 +22,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -532,6 +534,66 @@ TEST(HostileSound, LowRateSoundHeldTheDeviceForManyBuffers)
     const qint64 written = QFileInfo(output).size();
     EXPECT_GE(written, kFrames);
     EXPECT_LT(written, kFrames + 8 * 46) << "bytes written by the device";
+}
+
+// The window with the game's own sounds, telling when each rotation sound began.
+class TimedSoundWindow final : public kevora::MainWindow {
+public:
+    using MainWindow::MainWindow;
+
+    void playSound(kevora::SoundEffect effect) override
+    {
+        if (effect == kevora::SoundEffect::Rotate)
+            rotations.push_back(std::chrono::steady_clock::now());
+        MainWindow::playSound(effect);
+    }
+
+    std::vector<std::chrono::steady_clock::time_point> rotations;
+};
+
+// Regression: every rotation waits for its sound, while a held key repeats faster,
+// and every repeat was queued: after holding Up the piece went on turning for many
+// seconds. A thread stands for the keyboard, repeating Up every 40 ms for a second
+// and a half while the game plays each rotation's sound.
+TEST(HostileKeys, HeldKeyStopsTurningWhenItIsLetGo)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    put(folder.filePath(QStringLiteral("snd1.wav")), ownRotationSound());
+    kevora::QueuedRandom colours;
+    for (int i = 0; i < 3; ++i)
+        colours.queue({1, 2, 3});
+    Player player;
+    TimedSoundWindow window(&colours, folder.path(),
+        player.scoresFor(HighScoreFile(folder.filePath(QStringLiteral("hsco.dat")))));
+    window.timer().stop();
+    QWidget* surface = &window.surface();
+
+    using Clock = std::chrono::steady_clock;
+    std::atomic<bool> letGo{false};
+    Clock::time_point release;
+    std::thread keyboard([&] {
+        const Clock::time_point start = Clock::now();
+        for (int i = 0; Clock::now() - start < std::chrono::milliseconds(1500); ++i) {
+            QCoreApplication::postEvent(
+                surface, new QKeyEvent(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier, QString(), i > 0));
+            std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        }
+        release = Clock::now();
+        letGo = true;
+    });
+    while (!letGo)
+        QCoreApplication::processEvents();
+    keyboard.join();
+    // The game may finish the rotation under way and the one repeat held for it.
+    const Clock::time_point settle = Clock::now() + std::chrono::seconds(2);
+    while (Clock::now() < settle)
+        QCoreApplication::processEvents();
+
+    const auto afterRelease = std::count_if(window.rotations.begin(), window.rotations.end(),
+        [&](Clock::time_point t) { return t > release; });
+    EXPECT_GE(window.rotations.size(), 3U) << "the held key turned the piece too seldom";
+    EXPECT_LE(afterRelease, 1) << "rotations after the key was let go, of " << window.rotations.size();
 }
 
 // Regression: with the disk full, QSaveFile's commit did not notice that its buffered
