@@ -38,7 +38,7 @@ private:
 
 }  // namespace
 
-FileRead readRegularFile(const std::string& path, std::size_t limit)
+FileRead readRegularFile(const std::string& path, std::size_t limit, Longer longer)
 {
     struct stat info {};
     if (stat(path.c_str(), &info) != 0)
@@ -57,6 +57,8 @@ FileRead readRegularFile(const std::string& path, std::size_t limit)
     FileRead result;
     result.status = FileRead::Status::Read;
     result.size = static_cast<std::uint64_t>(info.st_size);
+    if (result.size > limit && longer == Longer::ReadNothing)
+        return result;
     const std::size_t wanted = result.size < limit ? static_cast<std::size_t>(result.size) : limit;
     result.bytes.resize(wanted);
     std::size_t got = 0;

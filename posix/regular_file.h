@@ -23,12 +23,16 @@ struct FileRead {
     bool read() const { return status == Status::Read; }
 };
 
+// What to do with a file longer than the limit: read its first bytes, or read
+// nothing (bytes stays empty, size tells how long it is).
+enum class Longer { ReadTheStart, ReadNothing };
+
 // Reads the file at path (bytes, in whatever encoding) whole, or its first `limit`
 // bytes. Only a regular file is read. Anything else is refused without blocking: a
 // FIFO would hold the game in open() until someone writes to it, and a device could
 // hand out bytes for ever. The file is looked at before it is opened, and opened
 // without waiting, so that one swapped in between the two cannot block either.
-FileRead readRegularFile(const std::string& path, std::size_t limit);
+FileRead readRegularFile(const std::string& path, std::size_t limit, Longer longer = Longer::ReadTheStart);
 
 // The reason for a failed read, in words.
 std::string describe(const FileRead& read);

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <utility>
 
+#include "binary_stdio.h"
 #include "printable_text.h"
 #include "replay_script.h"
 #include "script_file.h"
@@ -25,12 +26,14 @@ int fail(const std::string& what)
 
 int main(int argc, char** argv)
 {
+    kevora::useBinaryStandardStreams();
     std::ios::sync_with_stdio(false);
     if (argc > 2) {
         std::cerr << "usage: kevora-replay [SCRIPT]\n";
         return kFailed;
     }
-    const std::string source = argc == 1 ? std::string("standard input") : kevora::quotedPrintably(argv[1], kevora::kQuotedPathBytes);
+    const std::string source
+        = argc == 1 ? std::string("standard input") : kevora::quotedPrintably(argv[1], kevora::kQuotedPathBytes);
     kevora::ScriptText script = argc == 1 ? kevora::readScript(std::cin) : kevora::readScriptFile(argv[1]);
     if (!script.failure.empty())
         return fail("cannot read " + source + ": " + script.failure);

@@ -139,6 +139,16 @@ TEST(ReadRegularFileSize, IsTheWholeFileEvenWhenOnlyPartIsRead)
     EXPECT_EQ(read.bytes.size(), 10U);
 }
 
+TEST(ReadRegularFileSize, LongerFileCanBeLeftUnread)
+{
+    Folder folder;
+    put(folder / "a", std::string(1000, 'x'));
+    const FileRead read = kevora::readRegularFile(folder / "a", 10, kevora::Longer::ReadNothing);
+    EXPECT_TRUE(read.read());
+    EXPECT_EQ(read.size, 1000U);
+    EXPECT_EQ(read.bytes, "");
+}
+
 TEST(ReadRegularFileSize, UnreadableFileIsAFailureWithItsReason)
 {
     if (geteuid() == 0)
