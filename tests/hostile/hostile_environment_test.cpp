@@ -98,28 +98,9 @@ void PrintTo(const HostileCase& c, std::ostream* os)
 
 
 // The player at the name prompt and at the failure message, with no window.
-struct Player : kevora::HighScoreFrontEnd {
-    int asked = 0;
-    std::vector<std::string> failures;
-
-    std::string askName() override
-    {
-        ++asked;
-        return "Hostile";
-    }
-    void reportFailure(const std::string& message) override { failures.push_back(message); }
-    bool raiseWindow() override { return true; }
-    void openWindow(const HighScoreTable&) override {}
-
-    // The same player in the real main window's dialogs.
-    kevora::HighScoreSetup setupAt(const QString& path)
-    {
-        return kevora::HighScoreSetup{HighScorePlace{kevora::toPath(path), {}},
-                                      [this](QWidget*) { return QString::fromStdString(askName()); },
-                                      [this](QWidget*, const QString& message) {
-                                          reportFailure(message.toStdString());
-                                      }};
-    }
+// The player at the name prompt and at the failure message.
+struct Player : kevora::test::ScriptedPlayer {
+    Player() : ScriptedPlayer("Hostile") {}
 };
 
 // The game's high scores at the place the game would choose, with the real file.
@@ -167,7 +148,7 @@ void newEntryIsSavedOrTold(Place& p, bool expectSaved)
     const QString data = p.path("data");
     GameScores game(p.folder.path(), data);
     EXPECT_TRUE(game.scores.update(100));
-    EXPECT_EQ(game.player.asked, 1);
+    EXPECT_EQ(game.player.asked(), 1);
     if (expectSaved) {
         EXPECT_TRUE(game.player.failures.empty()) << game.player.failures.front();
         const GameScores later(p.folder.path(), data);
@@ -334,7 +315,7 @@ const std::vector<HostileCase>& cases()
                     GameScores game(p.folder.path(), data);
                     const bool entry = game.scores.update(100);
                     const bool saved = GameScores(p.folder.path(), data).scores.table().entry(1).score == 100;
-                    _exit(entry && game.player.asked == 1 && game.player.failures.empty() && saved ? 0 : 1);
+                    _exit(entry && game.player.asked() == 1 && game.player.failures.empty() && saved ? 0 : 1);
                 }
                 int status = 0;
                 waitpid(pid, &status, 0);
@@ -356,7 +337,7 @@ const std::vector<HostileCase>& cases()
                             return 77;
                     GameScores game(program, data);
                     const bool entry = game.scores.update(100);
-                    return entry && game.player.asked == 1 && game.player.failures.size() == 1 ? 0 : 1;
+                    return entry && game.player.asked() == 1 && game.player.failures.size() == 1 ? 0 : 1;
                 });
                 if (status == 77)
                     GTEST_SKIP() << "this system lets the test mount nothing";
@@ -609,7 +590,7 @@ TEST(HostileScores, FullDiskAtGameOverEmptiedTheTable)
 
     Player player;
     kevora::test::TestWindow window({{1, 2, 3}, {1, 2, 3}, {1, 2, 3}},
-                                    [&](const QString&) { return player.setupAt(path); });
+                                    [&](const QString&) { return kevora::test::answeredBy(player, path); });
     window.timer().stop();
     kevora::GameState& state = window.game().state;
     // Columns 3 to 5 filled below the spawn row with no line of three: the next piece
@@ -628,7 +609,7 @@ TEST(HostileScores, FullDiskAtGameOverEmptiedTheTable)
     signal(SIGXFSZ, SIG_DFL);
 
     ASSERT_EQ(state.ended, 1);
-    EXPECT_EQ(player.asked, 1);
+    EXPECT_EQ(player.asked(), 1);
     ASSERT_EQ(player.failures.size(), 1U) << "the player was not told";
     EXPECT_EQ(fileBytes(path), old) << "the old table lost its bytes";
     window.findChild<QAction*>(QStringLiteral("new"))->trigger();
