@@ -97,7 +97,6 @@ void PrintTo(const HostileCase& c, std::ostream* os)
 }
 
 
-// The player at the name prompt and at the failure message, with no window.
 // The player at the name prompt and at the failure message.
 struct Player : kevora::test::ScriptedPlayer {
     Player() : ScriptedPlayer("Hostile") {}
@@ -544,7 +543,7 @@ TEST(HostileKeys, HeldKeyStopsTurningWhenItIsLetGo)
         colours.queue({1, 2, 3});
     Player player;
     TimedSoundWindow window(
-        kevora::MainWindow::Options{colours, folder.path(), player.setupAt(folder.filePath(QStringLiteral("hsco.dat")))});
+        kevora::MainWindow::Options{colours, folder.path(), kevora::test::answeredBy(player, folder.filePath(QStringLiteral("hsco.dat")))});
     window.timer().stop();
     QWidget* surface = &window.surface();
 
