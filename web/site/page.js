@@ -71,6 +71,12 @@ let clockInterval = 0;
 
 const page = {
   surface: null,
+  // Why the page's storage could not be used, in the player's words.
+  storageProblem(error) {
+    if (error?.name === 'QuotaExceededError') return "the browser's storage for this page is full";
+    if (error?.name === 'SecurityError') return 'the browser keeps no storage for this page';
+    return String(error?.message ?? error);
+  },
   audio,
   windows,
   labels: { set: (id, text) => { document.getElementById(id).textContent = text; } },
