@@ -51,11 +51,33 @@ EM_JS(int, storageWritable, (), {
     }
 });
 
+// Null once the lock is held, else why not, in memory the caller frees.
+EM_ASYNC_JS(char*, takeTableLock, (const char* name, int patience), {
+    const reason = await Module.page.tableLock.take(UTF8ToString(name), patience);
+    if (reason === null) return 0;
+    const size = lengthBytesUTF8(reason) + 1;
+    const copy = _malloc(size);
+    stringToUTF8(reason, copy, size);
+    return copy;
+});
+
+EM_JS(void, letTableLockGo, (), { Module.page.tableLock.letGo(); });
+
 namespace kevora {
 
 namespace {
 using Owned = std::unique_ptr<char, decltype(&std::free)>;
-}
+
+// A rewrite takes milliseconds; seconds of waiting mean a tab stuck with the lock.
+constexpr int kPatienceMilliseconds = 5000;
+
+struct HeldTableLock {
+    HeldTableLock() = default;
+    HeldTableLock(const HeldTableLock&) = delete;
+    HeldTableLock& operator=(const HeldTableLock&) = delete;
+    ~HeldTableLock() { letTableLockGo(); }
+};
+}  // namespace
 
 std::string HighScoreFile::keyFor(const std::filesystem::path& file)
 {
@@ -95,6 +117,17 @@ std::optional<std::string> HighScoreFile::replace(const std::filesystem::path& f
 bool HighScoreFile::canReplace(const std::filesystem::path&)
 {
     return storageWritable() == 1;
+}
+
+std::optional<std::string> HighScoreFile::whileLocked(const std::filesystem::path& file,
+                                                      const std::function<void()>& body)
+{
+    const Owned reason(takeTableLock(keyFor(file).c_str(), kPatienceMilliseconds), &std::free);
+    if (reason)
+        return std::string(reason.get());
+    const HeldTableLock held;
+    body();
+    return std::nullopt;
 }
 
 }  // namespace kevora

@@ -168,3 +168,60 @@ test('full storage is told once; the table shown is the one kept, and the game g
   assert.equal(await stored(page), null);
   await page.close();
 });
+
+// A page of the site's origin that is not the game, to hold the tabs' lock as
+// another tab in the middle of its rewrite would.
+async function lockHolder() {
+  const holder = await env.browser.newPage();
+  await holder.goto(`${env.url}fonts/ComicNeue-LICENSE.txt`);
+  await holder.evaluate((key) => new Promise((held) => {
+    navigator.locks.request(key, () => { held(); return new Promise((letGo) => { window.letGo = letGo; }); });
+  }), key);
+  return holder;
+}
+
+// The table after entering `entries` ([name, score] in the order they were saved)
+// into the cleared one, by the desktop's rules.
+function tableAfter(entries) {
+  const table = Array.from({ length: 4 }, () => ['Brunkel', 0]);
+  for (const [name, score] of entries) {
+    const rank = table.findIndex(([, stored]) => stored < score);
+    if (rank < 0) continue;
+    table.splice(rank, 0, [name, score]);
+    table.length = 4;
+  }
+  return table.map(([name, score]) => `${name}\r\n${score}\r\n`).join('');
+}
+
+test('two tabs that end their games at once both keep their scores', async () => {
+  const first = await openGame(env, storing(cleared));
+  const second = await openGame(env, storing(cleared));
+  await Promise.all([first, second].map((page) => page.waitForSelector('#prompt', { timeout: 60000 })));
+  const scoreOf = async (page) => Number((await texts(page, ['Scr']))[0]);
+  const scores = [await scoreOf(first), await scoreOf(second)];
+
+  // Both answer while a third holds the lock: neither writes until it is let go.
+  const holder = await lockHolder();
+  for (const [page, name] of [[first, 'Ann'], [second, 'Ben']]) {
+    await page.type('#prompt-input', name);
+    await page.keyboard.press('Enter');
+  }
+  await sleep(300);
+  assert.equal(await stored(first), cleared);
+  await holder.evaluate(() => window.letGo());
+  await Promise.all([first, second].map((page) => page.waitForSelector('#Form3')));
+  assert.equal(await stored(second), tableAfter([['Ann', scores[0]], ['Ben', scores[1]]]));
+  for (const page of [first, second, holder]) await page.close();
+});
+
+test('a lock another tab keeps for seconds is told, and the table is left as it was', async () => {
+  const holder = await lockHolder();
+  const page = await openGame(env, storing(cleared));
+  await answerPrompt(page, 'Kept out');
+  await page.waitForFunction(() => !document.getElementById('storage-note').hidden, { timeout: 15000 });
+  assert.match(await page.$eval('#storage-note', (n) => n.textContent), /could not be locked: another tab held it/);
+  assert.equal(await stored(page), cleared);
+  assert.deepEqual(await texts(page, ['viesti', 'viesti2']), ['GAME', 'OVER!']);
+  await holder.evaluate(() => window.letGo());
+  for (const each of [page, holder]) await each.close();
+});

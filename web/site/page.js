@@ -6,6 +6,7 @@ import { AudioOut } from './audio_out.js';
 import { EventQueue } from './event_queue.js';
 import { MenuBar } from './menu_bar.js';
 import { PageWindows } from './page_windows.js';
+import { TableLock } from './table_lock.js';
 
 const tileFiles = ['tyhja.png', 'b1.png', 'b2.png', 'b3.png'];
 const soundFiles = ['snd1.wav', 'snd2.wav'];
@@ -79,6 +80,7 @@ const page = {
   },
   audio,
   windows,
+  tableLock: new TableLock(),
   labels: { set: (id, text) => { document.getElementById(id).textContent = text; } },
   clock: {
     setInterval(milliseconds) {
