@@ -4,10 +4,12 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "presentation.h"
+#include "sound_feed.h"
 
 namespace kevora {
 
@@ -22,8 +24,10 @@ struct DecodedSound {
 };
 
 // Plays the game's sound effects, holding the caller until the sound has finished.
-// The audio system is woken at the first sound, never at start-up, and the device
-// is closed again after every sound so an idle game costs nothing.
+// The audio system is woken and the device opened at the first sound, never at
+// start-up. The device then stays open, idle inside the feed between sounds, so a
+// sound costs its own length and the device's latency, not an open and a close;
+// it is opened again only for a sound in another format or after it was lost.
 //
 // Whatever cannot be played (a missing or broken file, no audio device) gives the
 // platform's alert sound instead, without a message, and returns at once.
@@ -49,11 +53,21 @@ public:
 
 private:
     bool wakeAudio();
-    bool playDecoded(const DecodedSound& sound);
+    bool playDecoded(DecodedSound sound);
+    bool deviceFits(const DecodedSound& sound) const;
+    bool openDevice(const DecodedSound& sound);
+    void closeDevice();
     Outcome fallBack();
 
     QString folder;
     bool audioAwake = false;
+    std::uint32_t device = 0;  // an SDL audio device id; 0 while none is open
+    int deviceFrequency = 0;
+    std::uint16_t deviceFormat = 0;
+    int deviceChannels = 0;
+    SoundFeed::Clock::duration deviceLatency{};
+    // Outlives the device it feeds: the device's thread works in it until closed.
+    std::unique_ptr<SoundFeed> feed;
 };
 
 }  // namespace kevora
