@@ -22,14 +22,17 @@ constexpr qint64 kLargestFileBytes = 8 * 1024 * 1024;
 // No sound effect is recorded this slowly; below it one sample frame lasts so long
 // that opening and closing the device alone would hold the game for seconds.
 constexpr int kLowestFrequency = 1000;
-// The device buffer lasts about this long whatever the rate (128 frames at 22.05 kHz,
+// The device buffer lasts about this long whatever the rate (256 frames at 22.05 kHz,
 // the rate of the game's own sounds). The last bytes of a sound are heard up to one
 // buffer after the device took them, so every sound holds the game that much past
-// its length; a fixed frame count would last minutes at a low rate.
-constexpr double kBufferSeconds = 128.0 / 22050.0;
+// its length; a smaller buffer makes a sound server wake twice as often for as long
+// as the device is open. A fixed frame count would last minutes at a low rate.
+constexpr double kBufferSeconds = 256.0 / 22050.0;
 // A device that stops taking samples gives up the game this long after the sound
-// should have ended.
-constexpr std::chrono::seconds kStalledDeviceGrace{1};
+// should have ended. A sound server's null sink, which a session without a sound
+// card has, starts a new device's first sound only at the end of its current
+// two-second block.
+constexpr std::chrono::seconds kStalledDeviceGrace{3};
 
 void feedDevice(void* feed, Uint8* out, int size)
 {
@@ -85,10 +88,19 @@ double DecodedSound::seconds() const
     return double(samples.size()) / bytesPerFrame / frequency;
 }
 
-SoundPlayer::SoundPlayer(QString soundFolder) : folder(std::move(soundFolder))
+SoundPlayer::SoundPlayer(QString soundFolder, std::chrono::milliseconds idleBeforeClosing)
+    : folder(std::move(soundFolder))
 {
     if (folder.isEmpty())
         folder = QCoreApplication::applicationDirPath();
+    idleClose.setSingleShot(true);
+    idleClose.setInterval(idleBeforeClosing);
+    idleClose.callOnTimeout([this] { closeDevice(); });
+}
+
+bool SoundPlayer::deviceOpen() const
+{
+    return device != 0;
 }
 
 SoundPlayer::~SoundPlayer()
@@ -174,6 +186,7 @@ bool SoundPlayer::playDecoded(DecodedSound sound)
     const std::optional<SoundFeed::Taken> taken = feed->waitUntilTaken(deadline);
     if (taken)
         std::this_thread::sleep_until(heardBy(*taken, length, deviceLatency));
+    idleClose.start();
     return true;
 }
 
@@ -214,6 +227,7 @@ bool SoundPlayer::openDevice(const DecodedSound& sound)
 
 void SoundPlayer::closeDevice()
 {
+    idleClose.stop();
     if (device == 0)
         return;
     feed->release();

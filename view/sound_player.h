@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QTimer>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -26,8 +28,10 @@ struct DecodedSound {
 // Plays the game's sound effects, holding the caller until the sound has finished.
 // The audio system is woken and the device opened at the first sound, never at
 // start-up. The device then stays open, idle inside the feed between sounds, so a
-// sound costs its own length and the device's latency, not an open and a close;
-// it is opened again only for a sound in another format or after it was lost.
+// sound costs its own length and the device's latency, not an open and a close.
+// It closes after a while without sounds (a paused or abandoned game), which lets
+// a sound server rest, and opens again for a sound in another format or after it
+// was lost.
 //
 // Whatever cannot be played (a missing or broken file, no audio device) gives the
 // platform's alert sound instead, without a message, and returns at once.
@@ -35,8 +39,13 @@ class SoundPlayer {
 public:
     enum class Outcome { Played, FellBack };
 
+    // Long enough to stay open through play at the slowest speed, whose locks come
+    // about ten seconds apart.
+    static constexpr std::chrono::milliseconds kIdleBeforeClosing{15000};
+
     // Sound files are looked up in `folder`; by default the executable's own folder.
-    explicit SoundPlayer(QString folder = {});
+    // The device closes once `idleBeforeClosing` has passed without a sound.
+    explicit SoundPlayer(QString folder = {}, std::chrono::milliseconds idleBeforeClosing = kIdleBeforeClosing);
     ~SoundPlayer();
     SoundPlayer(const SoundPlayer&) = delete;
     SoundPlayer& operator=(const SoundPlayer&) = delete;
@@ -46,6 +55,7 @@ public:
     Outcome play(SoundEffect effect);
     Outcome playFile(const QString& path);
     Outcome playBytes(const QByteArray& wav);
+    bool deviceOpen() const;
 
     // Decodes a WAV file's bytes; nothing for bytes that are not a playable WAV or
     // that would play for longer than five seconds.
@@ -68,6 +78,7 @@ private:
     SoundFeed::Clock::duration deviceLatency{};
     // Outlives the device it feeds: the device's thread works in it until closed.
     std::unique_ptr<SoundFeed> feed;
+    QTimer idleClose;
 };
 
 }  // namespace kevora

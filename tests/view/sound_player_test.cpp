@@ -63,6 +63,7 @@ private slots:
     void theGamesSoundsArePlayedWholeOneAfterAnother();
     void aFileReplacedWhilePlayingIsHeardNextTime();
     void aSoundInAnotherFormatIsPlayedWhole();
+    void theDeviceClosesAfterAWhileWithoutSounds();
     void effectsAreLookedUpInTheFolder_data();
     void effectsAreLookedUpInTheFolder();
     void missingFileFallsBackAtOnce();
@@ -214,6 +215,16 @@ void SoundPlayerTest::aSoundInAnotherFormatIsPlayedWhole()
     // The disk driver starts its file again for the new device.
     const QString fault = playedInOrder(output.played(), {samplesOf(eightBit)}, char(0x80));
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+void SoundPlayerTest::theDeviceClosesAfterAWhileWithoutSounds()
+{
+    SoundPlayer player(QString(), std::chrono::milliseconds(50));
+    QCOMPARE(player.playBytes(wav(framesFor(20))), SoundPlayer::Outcome::Played);
+    QVERIFY(player.deviceOpen());
+    QTRY_VERIFY_WITH_TIMEOUT(!player.deviceOpen(), 5000);
+    QCOMPARE(player.playBytes(wav(framesFor(20))), SoundPlayer::Outcome::Played);
+    QVERIFY(player.deviceOpen());
 }
 
 void SoundPlayerTest::effectsAreLookedUpInTheFolder_data()
