@@ -21,7 +21,7 @@ void Game::addPoints(std::int16_t points)
 
 void Game::paivita()
 {
-    view.paivita(state);
+    view.drawBoard(state);
     // The redraw scans row by row and stops when its row cursor reaches the floor.
     state.curRow = kFloorRow;
     state.curCol = 1;

@@ -79,7 +79,7 @@ void Game::aseta()
 
 void Game::startUp()
 {
-    view.showScore(state);
+    view.scoreLabel(state);
     state.paused = 0;
     state.soundOn = 1;
     state.primed = 1;
@@ -96,7 +96,7 @@ void Game::newGame()
     state.falling = 1;
     state.score = 0;
     view.gameOverLabels(false);
-    view.showScore(state);
+    view.scoreLabel(state);
     view.pauseLabel(false);
     tyhjakentta();
     uudet();

@@ -64,7 +64,7 @@ void Game::tick()
     paivita();
     uudet();
     // These run after a game over in the spawn as well.
-    view.showScore(state);
+    view.scoreLabel(state);
     state.primed = 0;
 }
 

@@ -75,7 +75,7 @@ void Game::testi3()
     } while (s.curRow != 0);
     kopioi2();
     siirraalas();
-    view.showScore(s);
+    view.scoreLabel(s);
 }
 
 // One settle pass. It makes at most one fall: the nested check it then runs settles

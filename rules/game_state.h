@@ -35,24 +35,24 @@ using Grid = std::array<std::array<std::int16_t, kGridCols>, kGridRows>;
 // All game state, one plain record of 16-bit fields and 0/1 flags, in the order the
 // game declares them. Every field is 0 when the program starts.
 struct GameState {
-    std::int16_t paused = 0;
-    std::int16_t x1 = 0, x2 = 0, x3 = 0;
-    std::int16_t y1 = 0, y2 = 0, y3 = 0;
-    std::int16_t primed = 0;
-    std::int16_t score = 0;
-    std::int16_t soundOn = 0;
-    std::int16_t level = 0;
-    std::int16_t curRow = 0;
-    std::int16_t ended = 0;
-    std::int16_t curCol = 0;
-    std::int16_t drawX = 0, drawY = 0;
-    std::int16_t vRun = 0;
-    std::int16_t matchColor = 0;
-    std::int16_t falling = 0;
-    std::int16_t color1 = 0, color2 = 0, color3 = 0;
-    std::int16_t row1 = 0, col1 = 0, row2 = 0, col2 = 0, row3 = 0, col3 = 0;
-    Grid board{};
-    Grid scratch{};
+    std::int16_t paused = 0;                 // 1 while paused
+    std::int16_t x1 = 0, x2 = 0, x3 = 0;     // pixel x of blocks 1..3 on the playfield
+    std::int16_t y1 = 0, y2 = 0, y3 = 0;     // pixel y of blocks 1..3
+    std::int16_t primed = 0;                 // 0 right after a lock, until the next tick steps the piece
+    std::int16_t score = 0;                  // points: even, never negative
+    std::int16_t soundOn = 0;                // 1 while the sound effects play
+    std::int16_t level = 0;                  // speed level 1..6; 0 below 1000 points
+    std::int16_t curRow = 0;                 // row cursor shared by the redraw, run check and settle pass
+    std::int16_t ended = 0;                  // 1 from the game's end until New Game
+    std::int16_t curCol = 0;                 // column cursor shared like curRow
+    std::int16_t drawX = 0, drawY = 0;       // pixel cursor of the full redraw
+    std::int16_t vRun = 0;                   // length of the vertical run being counted
+    std::int16_t matchColor = 0;             // colour whose runs are being counted
+    std::int16_t falling = 0;                // 1 while the piece falls whole and may be steered
+    std::int16_t color1 = 0, color2 = 0, color3 = 0;  // colour codes of blocks 1..3
+    std::int16_t row1 = 0, col1 = 0, row2 = 0, col2 = 0, row3 = 0, col3 = 0;  // cells of blocks 1..3
+    Grid board{};                            // the playfield with its walls and floor
+    Grid scratch{};                          // working copy the run check clears runs in
 };
 
 }  // namespace kevora

@@ -15,6 +15,9 @@ enum class SoundEffect : std::int16_t {
 // scores. The window implements it; the tests and kevora-replay use the recording
 // stand-in. Every operation gets the state read-only: whatever state the rules own
 // (the redraw's cursor end values included) is set by the rules themselves.
+//
+// Operations that set what a label or the clock shows are named after that thing
+// (`pauseLabel(true)` shows "PAUSED"); the others say what they do.
 class Presentation {
 public:
     virtual ~Presentation() = default;
@@ -23,17 +26,19 @@ public:
     virtual void tyhjenna(const GameState& state) = 0;
     // Draws the three blocks' tiles, by colour, at their pixel positions.
     virtual void laitapalikat(const GameState& state) = 0;
-    // Redraws all 77 playfield cells from the board.
-    virtual void paivita(const GameState& state) = 0;
-    // The score label: one space, then the digits.
-    virtual void showScore(const GameState& state) = 0;
-    // "PAUSED" when shown, empty otherwise.
+    // Draws all 77 playfield cells from the board, and only that. The rules redraw
+    // through Game::paivita, which also leaves the shared cursors where the redraw's
+    // scan ends; calling this from the rules would lose those values.
+    virtual void drawBoard(const GameState& state) = 0;
+    // The score label: one space, then the digits of the state's score.
+    virtual void scoreLabel(const GameState& state) = 0;
+    // The pause label: "PAUSED" when shown, empty otherwise.
     virtual void pauseLabel(bool shown) = 0;
-    // "GAME" and "OVER!" when shown, both empty otherwise.
+    // The two game-over labels: "GAME" and "OVER!" when shown, both empty otherwise.
     virtual void gameOverLabels(bool shown) = 0;
     // The game clock's interval in milliseconds.
     virtual void tickInterval(std::int16_t milliseconds) = 0;
-    // Returns only once the sound has finished playing.
+    // Plays the effect's sound and returns only once it has finished.
     virtual void playSound(SoundEffect effect) = 0;
     // Compares the score with the stored table; on a new entry asks for the name,
     // rewrites the table and shows the high-score window. May run a modal dialog.

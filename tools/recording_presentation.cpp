@@ -22,17 +22,17 @@ void RecordingPresentation::laitapalikat(const GameState&)
     ++pieceDraws;
 }
 
-void RecordingPresentation::paivita(const GameState&)
+void RecordingPresentation::drawBoard(const GameState&)
 {
-    record(Call::Paivita);
+    record(Call::DrawBoard);
     ++redraws;
 }
 
-void RecordingPresentation::showScore(const GameState& state)
+void RecordingPresentation::scoreLabel(const GameState& state)
 {
-    record(Call::ShowScore);
+    record(Call::ScoreLabel);
     ++scoreShows;
-    scoreLabel = scoreText(state.score);
+    scoreLabelText = scoreText(state.score);
 }
 
 void RecordingPresentation::pauseLabel(bool shown)
@@ -71,7 +71,6 @@ void RecordingPresentation::highScoreUpdate(const GameState& state)
 void RecordingPresentation::showHighScoreWindow()
 {
     record(Call::ShowHighScoreWindow);
-    ++highScoreWindows;
 }
 
 }  // namespace kevora

@@ -15,14 +15,14 @@ namespace kevora {
 class RecordingPresentation final : public Presentation {
 public:
     enum class Call : std::int16_t {
-        Tyhjenna, Laitapalikat, Paivita, ShowScore, PauseLabel,
+        Tyhjenna, Laitapalikat, DrawBoard, ScoreLabel, PauseLabel,
         GameOverLabels, TickInterval, PlaySound, HighScoreUpdate, ShowHighScoreWindow,
     };
 
     void tyhjenna(const GameState& state) override;
     void laitapalikat(const GameState& state) override;
-    void paivita(const GameState& state) override;
-    void showScore(const GameState& state) override;
+    void drawBoard(const GameState& state) override;
+    void scoreLabel(const GameState& state) override;
     void pauseLabel(bool shown) override;
     void gameOverLabels(bool shown) override;
     void tickInterval(std::int16_t milliseconds) override;
@@ -30,7 +30,7 @@ public:
     void highScoreUpdate(const GameState& state) override;
     void showHighScoreWindow() override;
 
-    std::string scoreLabel;
+    std::string scoreLabelText;
     std::string pauseText;
     std::string gameText;
     std::string overText;
@@ -43,7 +43,6 @@ public:
     long long snd1 = 0;
     long long snd2 = 0;
     long long gameOvers = 0;
-    long long highScoreWindows = 0;
 
     // Every call in order, kept only when asked for (a long soak would grow it).
     bool keepCalls = false;

@@ -38,7 +38,7 @@ PlayfieldSurface::PlayfieldSurface(const TileSet& tiles, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void PlayfieldSurface::paivita(const GameState& state)
+void PlayfieldSurface::drawBoard(const GameState& state)
 {
     for (int row = 1; row <= kRows; ++row)
         for (int col = 1; col <= kCols; ++col)

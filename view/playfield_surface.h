@@ -30,7 +30,7 @@ public:
     PlayfieldSurface(const TileSet& tiles, QWidget* parent);
 
     // Every playfield cell from the board, row by row from the top.
-    void paivita(const GameState& state);
+    void drawBoard(const GameState& state);
     // The three blocks of the piece with their colours' tiles.
     void laitapalikat(const GameState& state);
     // The empty tile over the three blocks of the piece.

@@ -38,13 +38,13 @@ private slots:
 
 private:
     std::unique_ptr<StillWindow> still;
-    kevora::MainWindow* window = nullptr;
+    StillWindow* window = nullptr;
 };
 
 void HighDensityTest::init()
 {
     still = std::make_unique<StillWindow>();
-    window = &still->window();
+    window = still.get();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QCOMPARE(window->devicePixelRatio(), 2.0);
 }
@@ -61,7 +61,7 @@ void HighDensityTest::everyPlayfieldPixelBecomesATwoByTwoBlock()
     for (int row = 1; row <= kevora::kRows; ++row)
         for (int col = 1; col <= kevora::kCols; ++col)
             state.board[std::size_t(row)][std::size_t(col)] = std::int16_t((row * 3 + col) % 4);
-    window->surface().paivita(state);
+    window->surface().drawBoard(state);
     window->surface().laitapalikat(state);
 
     const QImage logical = window->surface().image().convertToFormat(QImage::Format_RGB32);

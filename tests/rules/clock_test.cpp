@@ -63,7 +63,7 @@ TEST_F(RulesTest, PieceOfThreeAlikeLocksOnTick12For14Points)
     game.tick();
     EXPECT_EQ(view.snd2, 1);
     EXPECT_EQ(s.score, 14);
-    EXPECT_EQ(view.scoreLabel, " 14");
+    EXPECT_EQ(view.scoreLabelText, " 14");
     EXPECT_EQ(board(), kEmptyRows);
     EXPECT_EQ(pieceRows(), (std::array<std::int16_t, 3>{1, 1, 1}));
     EXPECT_EQ(pieceColours(), (std::array<std::int16_t, 3>{1, 3, 1}));
@@ -99,11 +99,11 @@ TEST_F(RulesTest, LockSequenceRunsInTheGamesOrder)
     game.tick();
     std::vector<Call> skeleton;
     for (Call c : view.calls)
-        if (c != Call::Paivita || skeleton.empty() || skeleton.back() != Call::Paivita)
+        if (c != Call::DrawBoard || skeleton.empty() || skeleton.back() != Call::DrawBoard)
             skeleton.push_back(c);
     // sound, check (score shown at its end), redraw, spawn (piece drawn), score shown
-    EXPECT_EQ(skeleton, (std::vector<Call>{Call::PlaySound, Call::ShowScore, Call::Paivita, Call::Laitapalikat,
-                                           Call::ShowScore}));
+    EXPECT_EQ(skeleton, (std::vector<Call>{Call::PlaySound, Call::ScoreLabel, Call::DrawBoard, Call::Laitapalikat,
+                                           Call::ScoreLabel}));
 }
 
 TEST_F(RulesTest, PauseRightAfterALockStillStepsTheNewPieceOnce)

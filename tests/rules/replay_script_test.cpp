@@ -75,7 +75,7 @@ TEST(ReplayScriptTest, StartUpRunsEvenWhenTheScriptHasOnlyColours)
     ReplayScript replay(out);
     std::istringstream in("colors 1 1 1\n");
     ASSERT_EQ(replay.run(in, err), 0);
-    EXPECT_EQ(replay.presentation().scoreLabel, " 0");
+    EXPECT_EQ(replay.presentation().scoreLabelText, " 0");
     EXPECT_EQ(replay.game().state.color1, 1);
     EXPECT_EQ(replay.game().state.board[12][1], 1);
 }

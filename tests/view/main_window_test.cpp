@@ -1,17 +1,26 @@
 #include <QtTest>
 
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTemporaryDir>
+#include <QThread>
+
+#include <cstring>
+#include <iterator>
 
 #include "board_text.h"
+#include "filesystem_paths.h"
 #include "key_codes.h"
 #include "main_window.h"
 #include "queued_random.h"
+#include "test_window.h"
 
 using namespace kevora;
-using kevora::test::setBoard;
+using kevora::test::setPlayfield;
+using kevora::test::TestWindow;
 
 Q_DECLARE_METATYPE(Qt::Alignment)
 
@@ -46,71 +55,83 @@ void sendKey(QWidget* receiver, Qt::Key key, bool autoRepeat = false)
     QApplication::sendEvent(receiver, &press);
 }
 
-// The window with colours the test chooses and sounds from an empty folder.
+// The test window, with a table no game here can enter.
 struct Fixture {
     Fixture(std::initializer_list<QueuedRandom::Triple> pieces = {{1, 2, 3}, {1, 2, 3}})
+        : window(std::make_unique<TestWindow>(std::vector<QueuedRandom::Triple>(pieces), &unbeatenScores))
     {
-        for (const QueuedRandom::Triple& piece : pieces)
-            colours.queue(piece);
-        window = std::make_unique<MainWindow>(&colours, sounds.path(), unbeatenScores());
     }
 
-    // A table no game here can enter, so no game's end opens the name prompt; should
-    // one open all the same, it answers at once instead of waiting for a player.
-    HighScores unbeatenScores() const
+    // No game's end opens the name prompt; should one open all the same, it answers
+    // at once instead of waiting for a player.
+    static HighScoreSetup unbeatenScores(const QString& path)
     {
-        const QString path = sounds.filePath(QStringLiteral("hsco.dat"));
         QFile file(path);
         if (file.open(QIODevice::WriteOnly))
             file.write(QByteArray("a\r\n32767\r\n").repeated(HighScoreTable::kRanks));
-        return HighScores(HighScoreFile(path), [](QWidget*) { return QString(); },
-                          [](QWidget*, const QString& reason) { qWarning() << reason; });
+        return HighScoreSetup{HighScorePlace{toPath(path), {}}, [](QWidget*) { return QString(); },
+                              [](QWidget*, const QString& reason) { qWarning() << reason; }};
     }
 
     void endTheGame()
     {
-        setBoard(window->game().state, kNearlyFullMiddle);
+        setPlayfield(window->game().state, kNearlyFullMiddle);
         for (int i = 0; i < 3 && window->game().state.ended == 0; ++i)
             window->runTick();
     }
 
-    QTemporaryDir sounds;
-    QueuedRandom colours;
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<TestWindow> window;
 };
 
-// A window whose end-of-game update tries to run a tick, as the name prompt's own
-// event loop does when the timer falls due under it.
-class TickUnderPromptWindow final : public MainWindow {
+// The test window, counting what the rules draw and label.
+class CountingWindow final : public TestWindow {
 public:
-    using MainWindow::MainWindow;
+    using TestWindow::TestWindow;
 
-    void highScoreUpdate(const GameState& state) override
-    {
-        const GameState before = state;
-        drawsBefore = draws;
-        runTick();
-        drawsDuringNestedTick = draws - drawsBefore;
-        nestedTickChangedState = before.falling != state.falling || before.y1 != state.y1 || before.score != state.score
-            || before.board != state.board;
-        ++updates;
-    }
     void tyhjenna(const GameState& state) override
     {
-        ++draws;
-        MainWindow::tyhjenna(state);
+        ++calls;
+        TestWindow::tyhjenna(state);
     }
     void laitapalikat(const GameState& state) override
     {
-        ++draws;
-        MainWindow::laitapalikat(state);
+        ++calls;
+        TestWindow::laitapalikat(state);
+    }
+    void drawBoard(const GameState& state) override
+    {
+        ++calls;
+        TestWindow::drawBoard(state);
+    }
+    void scoreLabel(const GameState& state) override
+    {
+        ++calls;
+        TestWindow::scoreLabel(state);
     }
 
-    int draws = 0;
-    int drawsBefore = 0;
-    int drawsDuringNestedTick = -1;
-    bool nestedTickChangedState = true;
-    int updates = 0;
+    int calls = 0;
+};
+
+// The rules events that can reach the window while the name prompt, opened inside a
+// tick, runs its own event loop.
+struct UnderPromptEvent {
+    const char* name;
+    void (*deliver)(TestWindow& window);
+};
+
+const UnderPromptEvent kUnderPromptEvents[] = {
+    {"twenty ticks falling due",
+     [](TestWindow& w) {
+         for (int i = 0; i < 20; ++i)
+             w.runTick();
+     }},
+    {"Left pressed", [](TestWindow& w) { QTest::keyClick(w.windowHandle(), Qt::Key_Left); }},
+    {"F2 pressed", [](TestWindow& w) { QTest::keyClick(w.windowHandle(), Qt::Key_F2); }},
+    // A key or menu command that bypasses the dialog's modality altogether.
+    {"P sent to the playfield", [](TestWindow& w) { sendKey(&w.surface(), Qt::Key_P); }},
+    {"Down sent to the playfield", [](TestWindow& w) { sendKey(&w.surface(), Qt::Key_Down); }},
+    {"New Game chosen", [](TestWindow& w) { action(w, "new")->trigger(); }},
+    {"Toggle sound chosen", [](TestWindow& w) { action(w, "tgllesnd")->trigger(); }},
 };
 
 }  // namespace
@@ -133,7 +154,8 @@ private slots:
     void newGameStartsAfresh_data();
     void newGameStartsAfresh();
     void lockOnFullSpawnShowsGameOver();
-    void tickDuringNamePromptIsDropped();
+    void rulesEventUnderTheNamePromptIsDropped_data();
+    void rulesEventUnderTheNamePromptIsDropped();
     void toggleSoundTwiceGivesSoundOn();
     void repaintShowsTheBoardWithThePieceOnTop();
     void tickIntervalFollowsTheRules();
@@ -196,7 +218,7 @@ void MainWindowTest::controlsSitWhereTheLayoutPutsThem()
 void MainWindowTest::windowAfterStartUp()
 {
     Fixture fixture;
-    MainWindow& window = *fixture.window;
+    TestWindow& window = *fixture.window;
     QCOMPARE(window.windowTitle(), QStringLiteral("Kevora"));
     QCOMPARE(window.centralWidget()->size(), QSize(369, 368));
     QCOMPARE(window.minimumSize(), window.maximumSize());
@@ -320,7 +342,7 @@ void MainWindowTest::otherKeysAreLeftToTheControls()
 void MainWindowTest::pShowsAndHidesPaused()
 {
     Fixture fixture;
-    MainWindow& window = *fixture.window;
+    TestWindow& window = *fixture.window;
     sendKey(&window.surface(), Qt::Key_P);
     QCOMPARE(labelText(window, "psLabel"), QStringLiteral("PAUSED"));
     window.runTick();
@@ -346,7 +368,7 @@ void MainWindowTest::newGameStartsAfresh()
     QFETCH(bool, afterGameOver);
     QFETCH(bool, byF2);
     Fixture fixture({{1, 2, 3}, {1, 2, 3}, {2, 2, 1}});
-    MainWindow& window = *fixture.window;
+    TestWindow& window = *fixture.window;
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     if (afterGameOver) {
@@ -383,7 +405,7 @@ void MainWindowTest::newGameStartsAfresh()
 void MainWindowTest::lockOnFullSpawnShowsGameOver()
 {
     Fixture fixture;
-    MainWindow& window = *fixture.window;
+    TestWindow& window = *fixture.window;
     QCOMPARE(labelText(window, "viesti"), QString());
     fixture.endTheGame();
     QCOMPARE(window.game().state.ended, std::int16_t(1));
@@ -397,24 +419,88 @@ void MainWindowTest::lockOnFullSpawnShowsGameOver()
     QCOMPARE(window.game().state.y1, before.y1);
 }
 
-void MainWindowTest::tickDuringNamePromptIsDropped()
+void MainWindowTest::rulesEventUnderTheNamePromptIsDropped_data()
 {
-    QueuedRandom colours;
-    colours.queue({1, 2, 3});
-    colours.queue({1, 2, 3});
-    QTemporaryDir sounds;
-    TickUnderPromptWindow window(&colours, sounds.path());
-    setBoard(window.game().state, kNearlyFullMiddle);
-    for (int i = 0; i < 3 && window.game().state.ended == 0; ++i)
-        window.runTick();
-    QCOMPARE(window.updates, 1);
-    QCOMPARE(window.drawsDuringNestedTick, 0);
-    QVERIFY(!window.nestedTickChangedState);
-    QCOMPARE(window.game().state.ended, std::int16_t(1));
-    // Once the outer tick has ended, ticks run again.
-    window.game().newGame();
+    QTest::addColumn<int>("event");
+    for (int i = 0; i < int(std::size(kUnderPromptEvents)); ++i)
+        QTest::newRow(kUnderPromptEvents[i].name) << i;
+}
+
+// The game over of the clock's own tick asks the real name prompt, and the row's
+// event arrives while it is open: no rules procedure may start under the one that
+// waits, nor draw anything. Should one start all the same, the second prompt it opens
+// is turned away at once, and a prompt left open is given up on, so that the test
+// fails instead of waiting for a player.
+void MainWindowTest::rulesEventUnderTheNamePromptIsDropped()
+{
+    QFETCH(int, event);
+    CountingWindow window({{1, 2, 3}, {1, 2, 3}, {2, 2, 1}});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.timer().stop();
+    GameState& state = window.game().state;
+    setPlayfield(state, kNearlyFullMiddle);
+
+    QDialog* prompt = nullptr;
+    int prompts = 0;
+    bool movedUnderPrompt = true;
+    int callsUnderPrompt = -1;
+    QTimer answerer;
+    connect(&answerer, &QTimer::timeout, [&] {
+        auto* open = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (open == nullptr || open == prompt)
+            return;
+        prompt = open;
+        ++prompts;
+        const GameState before = state;
+        const int callsBefore = window.calls;
+        kUnderPromptEvents[event].deliver(window);
+        movedUnderPrompt = std::memcmp(&before, &state, sizeof state) != 0;
+        callsUnderPrompt = window.calls - callsBefore;
+        open->setTextValue(QStringLiteral("Prompt"));
+        open->accept();
+    });
+    bool secondPrompt = false;
+    bool gaveUp = false;
+    QElapsedTimer waiting;
+    waiting.start();
+    QTimer watchdog;
+    connect(&watchdog, &QTimer::timeout, [&] {
+        auto* open = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (open == nullptr)
+            return;
+        if (prompt != nullptr && open != prompt) {
+            secondPrompt = true;
+            open->reject();
+        } else if (waiting.elapsed() > 20000) {
+            gaveUp = true;
+            open->reject();
+        }
+    });
+    answerer.start(1);
+    watchdog.start(5);
+    window.timer().start(1);
+    // A bound on the wait, not a timing check: the game ends within a few ticks.
+    for (int i = 0; i < 5000 && state.ended == 0; ++i) {
+        QThread::msleep(1);
+        QCoreApplication::processEvents();
+    }
+    window.timer().stop();
+    answerer.stop();
+    watchdog.stop();
+
+    QVERIFY(!gaveUp);
+    QCOMPARE(state.ended, std::int16_t(1));
+    QCOMPARE(prompts, 1);
+    QVERIFY2(!secondPrompt, "a rules event under the prompt ended the game a second time");
+    QVERIFY2(!movedUnderPrompt, "a rules event ran under the prompt");
+    QCOMPARE(callsUnderPrompt, 0);
+    QCOMPARE(labelText(window, "viesti"), QStringLiteral("GAME"));
+    // Once the outer tick has ended, the rules run again.
+    action(window, "new")->trigger();
+    QCOMPARE(state.ended, std::int16_t(0));
     window.runTick();
-    QCOMPARE(window.game().state.y1, std::int16_t(32));
+    QCOMPARE(state.y1, std::int16_t(32));
 }
 
 void MainWindowTest::toggleSoundTwiceGivesSoundOn()
@@ -430,9 +516,9 @@ void MainWindowTest::toggleSoundTwiceGivesSoundOn()
 void MainWindowTest::repaintShowsTheBoardWithThePieceOnTop()
 {
     Fixture fixture({{2, 1, 2}});
-    MainWindow& window = *fixture.window;
+    TestWindow& window = *fixture.window;
     GameState& state = window.game().state;
-    setBoard(state, {"0033300", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000",
+    setPlayfield(state, {"0033300", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000",
                      "0000000", "0000000", "1000003"});
     state.curRow = 4;
     state.drawY = 17;
@@ -456,7 +542,7 @@ void MainWindowTest::repaintShowsTheBoardWithThePieceOnTop()
 void MainWindowTest::tickIntervalFollowsTheRules()
 {
     Fixture fixture;
-    MainWindow& window = *fixture.window;
+    TestWindow& window = *fixture.window;
     window.game().addPoints(3000);
     window.runTick();
     QCOMPARE(window.timer().interval(), 400);
@@ -466,7 +552,7 @@ void MainWindowTest::tickIntervalFollowsTheRules()
 void MainWindowTest::aboutOpenedTwiceGivesOneWindow()
 {
     Fixture fixture;
-    MainWindow& window = *fixture.window;
+    TestWindow& window = *fixture.window;
     action(window, "about")->trigger();
     QPointer<AboutWindow> first = window.aboutWindow();
     QVERIFY(first != nullptr);
@@ -487,7 +573,7 @@ void MainWindowTest::aboutOpenedTwiceGivesOneWindow()
     QCOMPARE(first->findChild<QLabel*>(QStringLiteral("Label1_0"))->text(), QStringLiteral("KE"));
     QCOMPARE(first->findChild<QLabel*>(QStringLiteral("Label1_1"))->text(), QStringLiteral("VORA"));
     QPushButton* ok = first->okButton();
-    QCOMPARE(ok->text(), QStringLiteral("&OK"));  // shows "OK", Alt+O presses it
+    QCOMPARE(ok->text(), QStringLiteral("OK"));
     QCOMPARE(ok->geometry(), QRect(112, 96, 49, 25));
     QVERIFY(!ok->isDefault());
     QCOMPARE(first->focusWidget(), ok);
@@ -509,7 +595,7 @@ void MainWindowTest::aboutOpenedTwiceGivesOneWindow()
 void MainWindowTest::aboutWindowKeepsGameKeysAway()
 {
     Fixture fixture;
-    MainWindow& window = *fixture.window;
+    TestWindow& window = *fixture.window;
     window.showAbout();
     const GameState before = window.game().state;
     for (Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Down, Qt::Key_P})
@@ -526,7 +612,7 @@ void MainWindowTest::aboutWindowKeepsGameKeysAway()
 void MainWindowTest::closingTheMainWindowStopsPlayButLeavesAbout()
 {
     Fixture fixture;
-    MainWindow& window = *fixture.window;
+    TestWindow& window = *fixture.window;
     window.show();
     window.showAbout();
     QPointer<AboutWindow> about = window.aboutWindow();

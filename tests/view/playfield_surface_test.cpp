@@ -3,22 +3,23 @@
 #include <random>
 
 #include "board_text.h"
+#include "forwarding_presentation.h"
 #include "game.h"
 #include "playfield_surface.h"
 #include "queued_random.h"
+#include "recording_presentation.h"
 #include "reference_drawer.h"
 
 using namespace kevora;
 using kevora::test::emptyBoard;
-using kevora::test::setBoard;
+using kevora::test::setPlayfield;
 
 namespace {
 
 enum class Role { Outline, Highlight, Face, Shadow, Disc };
 
-// The tile layout as the game's artwork describes it, one painted stretch per
-// row: later stretches paint over earlier ones, and everything unpainted is the
-// black outline.
+// The layout every tile is painted in, one stretch per row: later stretches paint
+// over earlier ones, and everything unpainted is the black outline.
 struct Stretch {
     int fromY, toY, fromX, toX;
     Role role;
@@ -110,9 +111,9 @@ GameState pieceAt(std::array<std::int16_t, 3> colours, std::array<std::int16_t, 
 
 // Runs the real rules and draws every operation both on the surface and with the
 // plain reference drawer, comparing the two pictures after each one.
-class MirroredPresentation final : public Presentation {
+class MirroredPresentation final : public ForwardingPresentation {
 public:
-    explicit MirroredPresentation(PlayfieldSurface& s) : surface(s), reference(s.tiles()) {}
+    explicit MirroredPresentation(PlayfieldSurface& s) : ForwardingPresentation(recorder), surface(s), reference(s.tiles()) {}
 
     void tyhjenna(const GameState& state) override
     {
@@ -126,21 +127,16 @@ public:
         reference.laitapalikat(state);
         check();
     }
-    void paivita(const GameState& state) override
+    void drawBoard(const GameState& state) override
     {
-        surface.paivita(state);
-        reference.paivita(state);
+        surface.drawBoard(state);
+        reference.drawBoard(state);
         ++redraws;
         check();
     }
-    void showScore(const GameState&) override {}
-    void pauseLabel(bool) override {}
-    void gameOverLabels(bool) override {}
-    void tickInterval(std::int16_t) override {}
-    void playSound(SoundEffect) override {}
-    void highScoreUpdate(const GameState&) override {}
-    void showHighScoreWindow() override {}
 
+    // Labels, sounds and high scores are only recorded.
+    RecordingPresentation recorder;
     PlayfieldSurface& surface;
     test::ReferenceDrawer reference;
     int redraws = 0;
@@ -166,8 +162,8 @@ private slots:
     void everyTilePixelMatchesTheLayout_data();
     void everyTilePixelMatchesTheLayout();
     void emptyBoardDrawsBlackAndLeavesTheEdgesUndrawn();
-    void paivitaDrawsEachCellsTile_data();
-    void paivitaDrawsEachCellsTile();
+    void drawBoardDrawsEachCellsTile_data();
+    void drawBoardDrawsEachCellsTile();
     void valuesWithoutTileKeepTheCellsOldPicture();
     void tyhjennaThenLaitapalikatLeavesThePieceAsBefore_data();
     void tyhjennaThenLaitapalikatLeavesThePieceAsBefore();
@@ -219,19 +215,19 @@ void PlayfieldSurfaceTest::emptyBoardDrawsBlackAndLeavesTheEdgesUndrawn()
 {
     PlayfieldSurface surface;
     GameState state;
-    setBoard(state, {"1111111", "2222222", "3333333", "1111111", "2222222", "3333333", "1111111", "2222222",
+    setPlayfield(state, {"1111111", "2222222", "3333333", "1111111", "2222222", "3333333", "1111111", "2222222",
                      "3333333", "1111111", "2222222"});
-    surface.paivita(state);
+    surface.drawBoard(state);
     QVERIFY(lastColumnAndRowBlack(surface.image()));
 
-    setBoard(state, emptyBoard());
-    surface.paivita(state);
+    setPlayfield(state, emptyBoard());
+    surface.drawBoard(state);
     QImage black(kSurfaceWidth, kSurfaceHeight, QImage::Format_RGB32);
     black.fill(Qt::black);
     QCOMPARE(surface.image(), black);
 }
 
-void PlayfieldSurfaceTest::paivitaDrawsEachCellsTile_data()
+void PlayfieldSurfaceTest::drawBoardDrawsEachCellsTile_data()
 {
     QTest::addColumn<QStringList>("board");
     QTest::newRow("scattered") << QStringList{"1000002", "0300000", "0000000", "0000000", "0000000", "0000000",
@@ -242,19 +238,19 @@ void PlayfieldSurfaceTest::paivitaDrawsEachCellsTile_data()
                                                  "0000000", "0000000", "0000000", "0000000", "2000003"};
 }
 
-void PlayfieldSurfaceTest::paivitaDrawsEachCellsTile()
+void PlayfieldSurfaceTest::drawBoardDrawsEachCellsTile()
 {
     QFETCH(QStringList, board);
     PlayfieldSurface surface;
     GameState state;
     // Start from a different picture so that every cell really has to change.
-    setBoard(state, QStringList(kRows, QStringLiteral("2222222")));
-    surface.paivita(state);
-    setBoard(state, board);
-    surface.paivita(state);
+    setPlayfield(state, QStringList(kRows, QStringLiteral("2222222")));
+    surface.drawBoard(state);
+    setPlayfield(state, board);
+    surface.drawBoard(state);
     for (int row = 1; row <= kRows; ++row)
         for (int col = 1; col <= kCols; ++col) {
-            const auto tile = tileForCode(static_cast<std::int16_t>(board[row - 1][col - 1].digitValue()));
+            const auto tile = tileForCode(state.board[std::size_t(row)][std::size_t(col)]);
             QVERIFY2(cellShows(surface, row, col, *tile), qPrintable(QStringLiteral("cell %1,%2").arg(row).arg(col)));
         }
     QVERIFY(lastColumnAndRowBlack(surface.image()));
@@ -264,11 +260,15 @@ void PlayfieldSurfaceTest::valuesWithoutTileKeepTheCellsOldPicture()
 {
     PlayfieldSurface surface;
     GameState state;
-    setBoard(state, QStringList(kRows, QStringLiteral("3333333")));
-    surface.paivita(state);
-    setBoard(state, QStringList(kRows, QStringLiteral("9090909")));
+    setPlayfield(state, QStringList(kRows, QStringLiteral("3333333")));
+    surface.drawBoard(state);
+    // Codes no tile is drawn for, which no board text can hold: 9 in the odd columns.
+    setPlayfield(state, emptyBoard());
+    for (int row = 1; row <= kRows; ++row)
+        for (int col = 1; col <= kCols; col += 2)
+            state.board[std::size_t(row)][std::size_t(col)] = 9;
     state.board[5][2] = -1;
-    surface.paivita(state);
+    surface.drawBoard(state);
     for (int row = 1; row <= kRows; ++row)
         for (int col = 1; col <= kCols; ++col)
             QVERIFY(cellShows(surface, row, col, col % 2 == 1 || (row == 5 && col == 2) ? Tile::b3 : Tile::tyhja));
@@ -296,8 +296,8 @@ void PlayfieldSurfaceTest::tyhjennaThenLaitapalikatLeavesThePieceAsBefore()
     const auto x = static_cast<std::int16_t>((col - 1) * kCellPixels);
     const auto y = static_cast<std::int16_t>((row - 1) * kCellPixels);
     GameState state = pieceAt({3, 1, 2}, {x, std::int16_t(x + 32), std::int16_t(x + 64)}, {y, y, y});
-    setBoard(state, board);
-    surface.paivita(state);
+    setPlayfield(state, board);
+    surface.drawBoard(state);
     surface.laitapalikat(state);
     const QImage before = surface.image();
     surface.tyhjenna(state);
@@ -312,9 +312,9 @@ void PlayfieldSurfaceTest::laitapalikatDrawsOverOccupiedCells()
     // After a game over the piece stays on the filled spawn cells and is drawn on top.
     PlayfieldSurface surface;
     GameState state = pieceAt({1, 2, 1}, {64, 96, 128}, {0, 0, 0});
-    setBoard(state, {"0033300", "0012300", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000",
+    setPlayfield(state, {"0033300", "0012300", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000",
                      "0000000", "0000000", "0000000"});
-    surface.paivita(state);
+    surface.drawBoard(state);
     surface.laitapalikat(state);
     QVERIFY(cellShows(surface, 1, 3, Tile::b1));
     QVERIFY(cellShows(surface, 1, 4, Tile::b2));
@@ -326,8 +326,8 @@ void PlayfieldSurfaceTest::blockWithoutColourDrawsNothing()
 {
     PlayfieldSurface surface;
     GameState state;
-    setBoard(state, QStringList(kRows, QStringLiteral("2222222")));
-    surface.paivita(state);
+    setPlayfield(state, QStringList(kRows, QStringLiteral("2222222")));
+    surface.drawBoard(state);
     state = pieceAt({0, 4, -3}, {0, 32, 64}, {0, 0, 0});
     surface.laitapalikat(state);
     for (int col = 1; col <= 3; ++col)
@@ -353,15 +353,15 @@ void PlayfieldSurfaceTest::copyOffTheCellGridForgetsTheCellsItTouches()
     PlayfieldSurface surface;
     test::ReferenceDrawer reference(surface.tiles());
     GameState state;
-    setBoard(state, QStringList(kRows, QStringLiteral("1111111")));
-    surface.paivita(state);
-    reference.paivita(state);
+    setPlayfield(state, QStringList(kRows, QStringLiteral("1111111")));
+    surface.drawBoard(state);
+    reference.drawBoard(state);
     surface.copyTile(Tile::b3, x, y);
     reference.copyTile(Tile::b3, x, y);
     QCOMPARE(surface.image(), reference.image());
     // Redrawing the same board must mend every cell the stray copy touched.
-    surface.paivita(state);
-    reference.paivita(state);
+    surface.drawBoard(state);
+    reference.drawBoard(state);
     QVERIFY2(surface.image() == reference.image(), qPrintable(firstDifference(surface.image(), reference.image())));
 }
 
@@ -402,8 +402,8 @@ void PlayfieldSurfaceTest::randomCopiesMatchTheReference()
         } else {
             for (int i = 0; i < 2; ++i)
                 state.board[std::size_t(row(random))][std::size_t(col(random))] = static_cast<std::int16_t>(code(random));
-            surface.paivita(state);
-            reference.paivita(state);
+            surface.drawBoard(state);
+            reference.drawBoard(state);
         }
         if (surface.image() != reference.image())
             QFAIL(qPrintable(QStringLiteral("step %1: %2").arg(step).arg(firstDifference(surface.image(), reference.image()))));
@@ -453,14 +453,14 @@ void PlayfieldSurfaceTest::onlyChangedCellsAreRepainted()
     surface.show();
     QVERIFY(QTest::qWaitForWindowExposed(&surface));
     GameState state;
-    setBoard(state, {"0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000",
+    setPlayfield(state, {"0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000",
                      "0000000", "0120000", "3123000"});
-    surface.paivita(state);
+    surface.drawBoard(state);
     QCoreApplication::processEvents();
     PaintRecorder recorder;
     surface.installEventFilter(&recorder);
-    setBoard(state, board);
-    surface.paivita(state);
+    setPlayfield(state, board);
+    surface.drawBoard(state);
     QCoreApplication::processEvents();
     if (changed.isEmpty()) {
         QCOMPARE(recorder.paints, 0);
@@ -477,9 +477,9 @@ void PlayfieldSurfaceTest::doubleDensityShowsEachPixelAsASquare()
 {
     PlayfieldSurface surface;
     GameState state;
-    setBoard(state, {"1230000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000",
+    setPlayfield(state, {"1230000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000",
                      "0000000", "0000000", "3210321"});
-    surface.paivita(state);
+    surface.drawBoard(state);
     QImage shown(kSurfaceWidth * 2, kSurfaceHeight * 2, QImage::Format_RGB32);
     shown.setDevicePixelRatio(2.0);
     shown.fill(Qt::magenta);

@@ -19,7 +19,7 @@ void ReferenceDrawer::copyTile(Tile tile, int x, int y)
     painter.drawImage(QPoint(x, y), tiles.image(tile));
 }
 
-void ReferenceDrawer::paivita(const GameState& state)
+void ReferenceDrawer::drawBoard(const GameState& state)
 {
     for (int row = 1; row <= kRows; ++row)
         for (int col = 1; col <= kCols; ++col) {

@@ -15,7 +15,7 @@ public:
     explicit ReferenceDrawer(const TileSet& tiles);
 
     void copyTile(Tile tile, int x, int y);
-    void paivita(const GameState& state);
+    void drawBoard(const GameState& state);
     void laitapalikat(const GameState& state);
     void tyhjenna(const GameState& state);
 
