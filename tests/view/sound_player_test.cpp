@@ -171,21 +171,7 @@ void SoundPlayerTest::aSoundInAnotherFormatIsPlayedWhole()
     // An unsigned 8-bit sound at another rate needs a device of its own, whose
     // silence is the middle value rather than zero.
     DiskOutput output;
-    QByteArray eightBit("RIFF");
-    const int frames = 11025 / 20;
-    putLe(eightBit, 36 + std::uint32_t(frames), 4);
-    eightBit.append("WAVEfmt ");
-    putLe(eightBit, 16, 4);
-    putLe(eightBit, 1, 2);
-    putLe(eightBit, 1, 2);
-    putLe(eightBit, 11025, 4);
-    putLe(eightBit, 11025, 4);
-    putLe(eightBit, 1, 2);
-    putLe(eightBit, 8, 2);
-    eightBit.append("data");
-    putLe(eightBit, std::uint32_t(frames), 4);
-    for (int i = 0; i < frames; ++i)
-        eightBit.append(char(0x80 + int(60.0 * std::sin(i * 0.2))));
+    const QByteArray eightBit = QByteArray::fromStdString(test::wavFile(11025 / 20, 11025, 8));
     {
         SoundPlayer player(output.soundFolder());
         QCOMPARE(player.playBytes(wav(framesFor(20))), SoundPlayer::Outcome::Played);
