@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "presentation.h"
@@ -45,7 +46,8 @@ public:
 
     // Sound files are looked up in `folder`; by default the executable's own folder.
     // The device closes once `idleBeforeClosing` has passed without a sound.
-    explicit SoundPlayer(QString folder = {}, std::chrono::milliseconds idleBeforeClosing = kIdleBeforeClosing);
+    explicit SoundPlayer(const QString& folder = {},
+                         std::chrono::milliseconds idleBeforeClosing = kIdleBeforeClosing);
     ~SoundPlayer();
     SoundPlayer(const SoundPlayer&) = delete;
     SoundPlayer& operator=(const SoundPlayer&) = delete;
@@ -54,6 +56,7 @@ public:
 
     Outcome play(SoundEffect effect);
     Outcome playFile(const QString& path);
+    Outcome playPath(const std::string& path);
     Outcome playBytes(const QByteArray& wav);
     bool deviceOpen() const;
 
@@ -69,7 +72,8 @@ private:
     void closeDevice();
     Outcome fallBack();
 
-    QString folder;
+    // As bytes: the program's folder need not have a name that is valid text.
+    std::string folder;
     bool audioAwake = false;
     std::uint32_t device = 0;  // an SDL audio device id; 0 while none is open
     int deviceFrequency = 0;
