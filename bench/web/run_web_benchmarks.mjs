@@ -35,30 +35,33 @@ async function pageWeight() {
 }
 
 // Milliseconds from navigation to the first tile copy onto the canvas, in a fresh
-// profile each time (no cache, no service worker).
-async function firstDraw(env, path) {
-  const times = [];
+// profile each time (no cache, no service worker), for each of `paths` in turn, so
+// that a busy machine slows the page and its floor alike.
+async function firstDraws(env, paths) {
+  const times = paths.map(() => []);
   // Contexts are closed only at the end: closing one whose page still has its
   // service worker starting loses the browser's session in this version of puppeteer.
   const contexts = [];
   for (let i = 0; i < runs; ++i) {
-    const context = await env.browser.createBrowserContext();
-    contexts.push(context);
-    const page = await context.newPage();
-    await page.evaluateOnNewDocument(() => {
-      const plain = CanvasRenderingContext2D.prototype.drawImage;
-      CanvasRenderingContext2D.prototype.drawImage = function (...args) {
-        window.firstDrawAt ??= performance.now();
-        return plain.apply(this, args);
-      };
-    });
-    await page.goto(env.url + path);
-    await page.waitForFunction(() => window.firstDrawAt !== undefined);
-    times.push(await page.evaluate(() => window.firstDrawAt));
-    await page.close();
+    for (const [which, path] of paths.entries()) {
+      const context = await env.browser.createBrowserContext();
+      contexts.push(context);
+      const page = await context.newPage();
+      await page.evaluateOnNewDocument(() => {
+        const plain = CanvasRenderingContext2D.prototype.drawImage;
+        CanvasRenderingContext2D.prototype.drawImage = function (...args) {
+          window.firstDrawAt ??= performance.now();
+          return plain.apply(this, args);
+        };
+      });
+      await page.goto(env.url + path);
+      await page.waitForFunction(() => window.firstDrawAt !== undefined);
+      times[which].push(await page.evaluate(() => window.firstDrawAt));
+      await page.close();
+    }
   }
   for (const context of contexts) await context.close();
-  return median(times);
+  return times;
 }
 
 // Chromium's own count of the main thread's busy time while the game plays itself
@@ -97,12 +100,15 @@ try {
   const env = await startBrowser({ root: served });
   let figures;
   try {
-    const floor = await firstDraw(env, 'floor/');
-    const game = await firstDraw(env, '');
+    const [floors, games] = await firstDraws(env, ['floor/', '']);
+    const floor = median(floors);
+    // The page's own cost over the floor, run by run.
+    const over = median(games.map((time, i) => time - floors[i]));
+    if (process.env.KEVORA_BENCH_VERBOSE) console.log(JSON.stringify({ floors, games }));
     const idle = await idleCpu(env);
     figures = [
       { figure: 'page weight without the font, gzipped', unit: 'KB', value: weight, target: 100 },
-      { figure: 'navigation to the first piece drawn', unit: 'ms', value: game, floor, target: floor + 100 },
+      { figure: 'navigation to the first piece drawn', unit: 'ms', value: floor + over, floor, target: floor + 100 },
       { figure: 'CPU while playing with no input', unit: 'ms/s', value: idle.cpu, target: 1 },
       { figure: 'animation frames asked for while idle', unit: 'frames', value: idle.frames, target: 0 },
     ];
