@@ -13,6 +13,7 @@ const soundFiles = ['snd1.wav', 'snd2.wav'];
 const gameKeys = { ArrowLeft: 37, ArrowUp: 38, ArrowRight: 39, ArrowDown: 40 };
 const keyP = 80;
 const newGameCommand = 0;
+const exitCommand = 3;
 
 async function loadTile(name) {
   const response = await fetch(name);
@@ -97,6 +98,8 @@ function command(number) {
 }
 
 const menus = new MenuBar(document.querySelector('#Form1 .menubar'), command);
+// The main window's close box does what Exit does.
+document.querySelector('#Form1 > .titlebar .close-box').addEventListener('click', () => command(exitCommand));
 
 document.addEventListener('pointerdown', () => audio.wake(), true);
 document.addEventListener('keydown', (event) => {
