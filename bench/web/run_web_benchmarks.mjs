@@ -66,16 +66,15 @@ async function firstDraws(env, paths) {
 
 // Chromium's own count of the main thread's busy time while the game plays itself
 // with no input, and the animation frames asked for meanwhile.
-async function idleCpu(env) {
+async function idleCpu(env, path) {
   const page = await env.browser.newPage();
   await page.evaluateOnNewDocument(() => {
     window.framesAsked = 0;
     const plain = window.requestAnimationFrame;
     window.requestAnimationFrame = (run) => { window.framesAsked += 1; return plain(run); };
   });
-  await page.goto(env.url);
-  await page.waitForSelector('html[data-ready]');
-  await new Promise((resolve) => setTimeout(resolve, 2000));
+  await page.goto(env.url + path);
+  await new Promise((resolve) => setTimeout(resolve, 2500));
   const session = await page.createCDPSession();
   await session.send('Performance.enable');
   const sample = async () => Object.fromEntries((await session.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
@@ -105,11 +104,13 @@ try {
     // The page's own cost over the floor, run by run.
     const over = median(games.map((time, i) => time - floors[i]));
     if (process.env.KEVORA_BENCH_VERBOSE) console.log(JSON.stringify({ floors, games }));
-    const idle = await idleCpu(env);
+    const idle = await idleCpu(env, '');
+    // What a page that has drawn its canvas and does nothing more costs meanwhile.
+    const idleFloor = await idleCpu(env, 'floor/');
     figures = [
       { figure: 'page weight without the font, gzipped', unit: 'KB', value: weight, target: 100 },
       { figure: 'navigation to the first piece drawn', unit: 'ms', value: floor + over, floor, target: floor + 100 },
-      { figure: 'CPU while playing with no input', unit: 'ms/s', value: idle.cpu, target: 1 },
+      { figure: 'CPU while playing with no input', unit: 'ms/s', value: idle.cpu, floor: idleFloor.cpu, target: 1 },
       { figure: 'animation frames asked for while idle', unit: 'frames', value: idle.frames, target: 0 },
     ];
   } finally {
@@ -117,7 +118,7 @@ try {
   }
   let missed = false;
   for (const f of figures) {
-    const floorText = f.floor === undefined ? '' : `  (floor ${f.floor.toFixed(1)})`;
+    const floorText = f.floor === undefined ? '' : `  (floor ${f.floor.toFixed(2)})`;
     const ok = f.value <= f.target;
     missed ||= !ok;
     console.log(`${f.figure.padEnd(42)} ${f.value.toFixed(2).padStart(8)} ${f.unit.padEnd(6)} target <= ${f.target.toFixed(1)}${floorText}${ok ? '' : '  MISSED'}`);
