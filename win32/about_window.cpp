@@ -32,7 +32,9 @@ void AboutWindow::show()
 {
     if (window != nullptr) {
         ShowWindow(window, SW_SHOWNORMAL);
+        BringWindowToTop(window);
         SetForegroundWindow(window);
+        SetActiveWindow(window);
         return;
     }
     const RECT frame = windowRectForClient(scale.pixels(kClientArea.left), scale.pixels(kClientArea.top),
