@@ -1,76 +1,63 @@
 #include "high_score_table.h"
 
-#include <QByteArrayList>
-#include <QStringDecoder>
-
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <optional>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "utf8_text.h"
 
 namespace kevora {
 
 namespace {
 
-QList<QByteArray> firstLines(const QByteArray& bytes)
+std::vector<std::string_view> firstLines(std::string_view bytes)
 {
-    const QByteArray prefix = bytes.left(HighScoreTable::kReadLimit);
-    QList<QByteArray> lines;
-    qsizetype start = 0;
-    while (start < prefix.size() && lines.size() < HighScoreTable::kLines) {
-        qsizetype end = prefix.indexOf('\n', start);
-        if (end < 0)
+    const std::string_view prefix = bytes.substr(0, HighScoreTable::kReadLimit);
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    while (start < prefix.size() && lines.size() < static_cast<std::size_t>(HighScoreTable::kLines)) {
+        std::size_t end = prefix.find('\n', start);
+        if (end == std::string_view::npos)
             end = prefix.size();
-        QByteArray line = prefix.mid(start, end - start);
-        if (line.endsWith('\r'))
-            line.chop(1);
-        lines.append(line);
+        std::string_view line = prefix.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        lines.push_back(line);
         start = end + 1;
     }
     return lines;
 }
 
-bool isValidUtf8(const QList<QByteArray>& lines)
+bool allValidUtf8(const std::vector<std::string_view>& lines)
 {
-    for (const QByteArray& line : lines) {
-        // The byte order mark is kept as a character: a name may start with one, and
-        // dropping it here would change that name on every rewrite.
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless
-                                                         | QStringDecoder::Flag::ConvertInitialBom);
-        const QString ignored = decoder(line);
-        if (decoder.hasError())
-            return false;
-    }
-    return true;
+    // A byte order mark is kept as a character: a name may start with one, and
+    // dropping it here would change that name on every rewrite.
+    return std::all_of(lines.begin(), lines.end(), [](std::string_view line) { return isValidUtf8(line); });
 }
 
-QString withoutLineBreaks(const QString& name)
+bool breaksLines(char c)
 {
-    QString kept = name;
-    kept.remove(QChar(u'\r'));
-    kept.remove(QChar(u'\n'));
-    kept.remove(QChar(u'\0'));
+    return c == '\r' || c == '\n' || c == '\0';
+}
+
+std::string withoutLineBreaks(std::string_view name)
+{
+    std::string kept;
+    kept.reserve(name.size());
+    std::copy_if(name.begin(), name.end(), std::back_inserter(kept), [](char c) { return !breaksLines(c); });
     return kept;
 }
 
-QString nameFrom(const QByteArray& line, bool utf8)
+std::string nameFrom(std::string_view line, bool utf8)
 {
-    QString name;
-    if (utf8) {
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless
-                                                         | QStringDecoder::Flag::ConvertInitialBom);
-        name = decoder(line);
-    } else {
-        name = QString::fromLatin1(line);
-    }
     // A CR or NUL inside a hand-edited name line would never survive a rewrite, so the
     // table holds the name as it will be written.
-    name = withoutLineBreaks(name);
-    if (name.size() > HighScoreTable::kNameLimit) {
-        qsizetype keep = HighScoreTable::kNameLimit;
-        if (name.at(keep - 1).isHighSurrogate())
-            --keep;
-        name.truncate(keep);
-    }
-    return name;
+    const std::string name = withoutLineBreaks(utf8 ? std::string(line) : utf8FromLatin1(line));
+    return std::string(utf8PrefixInUtf16Units(name, HighScoreTable::kNameLimit));
 }
 
 bool isBlank(char c)
@@ -78,25 +65,27 @@ bool isBlank(char c)
     return c == ' ' || c == '\t';
 }
 
-std::optional<qint64> scoreFrom(const QByteArray& line)
+bool isDigit(char c)
 {
-    qsizetype first = 0;
-    qsizetype last = line.size();
-    while (first < last && isBlank(line.at(first)))
-        ++first;
-    while (last > first && isBlank(line.at(last - 1)))
-        --last;
-    const QByteArray digits = line.mid(first, last - first);
-    const qsizetype signLength = (digits.startsWith('-') || digits.startsWith('+')) ? 1 : 0;
-    if (digits.size() == signLength)
+    return c >= '0' && c <= '9';
+}
+
+std::optional<std::int64_t> scoreFrom(std::string_view line)
+{
+    while (!line.empty() && isBlank(line.front()))
+        line.remove_prefix(1);
+    while (!line.empty() && isBlank(line.back()))
+        line.remove_suffix(1);
+    const bool hasSign = !line.empty() && (line.front() == '+' || line.front() == '-');
+    const std::string_view digits = hasSign ? line.substr(1) : line;
+    if (digits.empty() || !std::all_of(digits.begin(), digits.end(), isDigit))
         return std::nullopt;
-    const bool allDigits = std::all_of(digits.begin() + signLength, digits.end(),
-                                       [](char c) { return c >= '0' && c <= '9'; });
-    if (!allDigits)
-        return std::nullopt;
-    bool ok = false;
-    const qint64 score = digits.toLongLong(&ok, 10);
-    if (!ok)
+    // The conversion takes a minus sign but no plus sign.
+    if (line.front() == '+')
+        line.remove_prefix(1);
+    std::int64_t score = 0;
+    const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), score);
+    if (error != std::errc() || end != line.data() + line.size())
         return std::nullopt;  // beyond 64 bits
     return score;
 }
@@ -105,7 +94,7 @@ std::optional<qint64> scoreFrom(const QByteArray& line)
 
 HighScoreTable::HighScoreTable()
 {
-    entries.fill(Entry{QString::fromLatin1(kClearedName), 0});
+    entries.fill(Entry{std::string(kClearedName), 0});
 }
 
 HighScoreTable HighScoreTable::cleared()
@@ -113,36 +102,36 @@ HighScoreTable HighScoreTable::cleared()
     return HighScoreTable();
 }
 
-HighScoreTable HighScoreTable::fromBytes(const QByteArray& bytes)
+HighScoreTable HighScoreTable::fromBytes(std::string_view bytes)
 {
-    const QList<QByteArray> lines = firstLines(bytes);
-    const bool utf8 = isValidUtf8(lines);
+    const std::vector<std::string_view> lines = firstLines(bytes);
+    const bool utf8 = allValidUtf8(lines);
     HighScoreTable table;
-    for (int index = 0; index < kRanks; ++index) {
-        const qsizetype nameLine = 2 * index;
+    for (std::size_t index = 0; index < static_cast<std::size_t>(kRanks); ++index) {
+        const std::size_t nameLine = 2 * index;
         if (nameLine + 1 >= lines.size())
             break;
-        const std::optional<qint64> score = scoreFrom(lines.at(nameLine + 1));
+        const std::optional<std::int64_t> score = scoreFrom(lines[nameLine + 1]);
         if (!score)
             continue;
-        table.entries[static_cast<std::size_t>(index)] = Entry{nameFrom(lines.at(nameLine), utf8), *score};
+        table.entries[index] = Entry{nameFrom(lines[nameLine], utf8), *score};
     }
     return table;
 }
 
-QByteArray HighScoreTable::toBytes() const
+std::string HighScoreTable::toBytes() const
 {
-    QByteArray bytes;
+    std::string bytes;
     for (const Entry& e : entries) {
-        bytes += withoutLineBreaks(e.name).toUtf8();
+        bytes += withoutLineBreaks(e.name);
         bytes += "\r\n";
-        bytes += QByteArray::number(e.score);
+        bytes += std::to_string(e.score);
         bytes += "\r\n";
     }
     return bytes;
 }
 
-int HighScoreTable::rankFor(qint64 score) const
+int HighScoreTable::rankFor(std::int64_t score) const
 {
     for (int rank = 1; rank <= kRanks; ++rank) {
         if (entry(rank).score < score)
@@ -151,14 +140,14 @@ int HighScoreTable::rankFor(qint64 score) const
     return 0;
 }
 
-HighScoreTable HighScoreTable::withEntry(int rank, const QString& name, qint64 score) const
+HighScoreTable HighScoreTable::withEntry(int rank, std::string name, std::int64_t score) const
 {
     if (rank < 1 || rank > kRanks)
         return *this;
     HighScoreTable table = *this;
     const auto at = table.entries.begin() + (rank - 1);
     std::move_backward(at, table.entries.end() - 1, table.entries.end());
-    *at = Entry{name, score};
+    *at = Entry{std::move(name), score};
     return table;
 }
 

@@ -1,77 +1,92 @@
 #include "high_scores.h"
 
-#include <QCoreApplication>
-#include <QInputDialog>
-#include <QLineEdit>
-#include <QMessageBox>
-
 #include <utility>
+
+#include "high_score_texts.h"
 
 namespace kevora {
 
-QString HighScores::askName(QWidget* parent)
+namespace {
+
+std::string shown(const std::filesystem::path& path)
 {
-    bool accepted = false;
-    const QString name = QInputDialog::getText(parent, QStringLiteral("Highscore"),
-                                               QStringLiteral("Give your name for the highscore:"),
-                                               QLineEdit::Normal, QString(), &accepted);
-    // A cancelled prompt still makes the entry, with no name.
-    return accepted ? name : QString();
+    const std::u8string text = std::filesystem::path(path).make_preferred().u8string();
+    return std::string(text.begin(), text.end());
 }
 
-void HighScores::reportFailure(QWidget* parent, const QString& reason)
-{
-    QMessageBox::warning(parent, QStringLiteral("Highscore"),
-                         QCoreApplication::translate("HighScores", "The high-score table could not be saved.\n%1")
-                             .arg(reason));
-}
+}  // namespace
 
-HighScores::HighScores(HighScoreFile file, NameAsker asker, FailureReporter reporter)
-    : scoreFile(std::move(file)), asker(std::move(asker)), reporter(std::move(reporter))
+HighScores::HighScores(HighScorePlace place, HighScoreStore& store, HighScoreFrontEnd& frontEnd)
+    : where(std::move(place)), store(store), frontEnd(frontEnd)
 {
 }
 
-bool HighScores::update(qint64 score, QWidget* parent)
+bool HighScores::update(std::int64_t score)
 {
-    const HighScoreFile::Reading stored = scoreFile.load();
+    const Loaded stored = load();
     if (stored.failure) {
-        reporter(parent, *stored.failure);
+        report(*stored.failure);
         return false;
     }
     const int rank = stored.table.rankFor(score);
     if (rank == 0)
         return false;
-    const QString name = asker(parent);
-    save(stored.table.withEntry(rank, name, score), parent);
+    save(stored.table.withEntry(rank, frontEnd.askName(), score));
+    show();
     return true;
 }
 
-void HighScores::clear(QWidget* parent)
+void HighScores::clear()
 {
-    save(HighScoreTable::cleared(), parent);
+    save(HighScoreTable::cleared());
 }
 
 void HighScores::show()
 {
-    // A closed window is hidden at once but deleted only later; it must not be the
-    // one brought back.
-    if (openWindow.isNull() || !openWindow->isVisible()) {
-        openWindow = new HighScoreWindow(scoreFile.read());
-        openWindow->show();
+    if (!frontEnd.raiseWindow())
+        frontEnd.openWindow(table());
+}
+
+HighScoreTable HighScores::table() const
+{
+    return load().table;
+}
+
+const HighScorePlace& HighScores::place() const
+{
+    return where;
+}
+
+HighScores::Loaded HighScores::load() const
+{
+    StoredFile stored = store.read(where.file, HighScoreTable::kReadLimit);
+    if (stored.state == StoredFile::State::Missing && !where.seed.empty()) {
+        // The seed is only ever read, so a seed that cannot be read risks nothing:
+        // it simply gives the cleared table.
+        stored = store.read(where.seed, HighScoreTable::kReadLimit);
+        if (stored.state == StoredFile::State::Unreadable)
+            return {HighScoreTable::cleared(), std::nullopt};
     }
-    openWindow->raise();
-    openWindow->activateWindow();
+    switch (stored.state) {
+    case StoredFile::State::Read:
+        return {HighScoreTable::fromBytes(stored.bytes), std::nullopt};
+    case StoredFile::State::Unreadable:
+        return {HighScoreTable::cleared(), shown(where.file) + " could not be read: " + stored.reason};
+    case StoredFile::State::Missing:
+        break;
+    }
+    return {HighScoreTable::cleared(), std::nullopt};
 }
 
-HighScoreWindow* HighScores::window() const
+void HighScores::save(const HighScoreTable& table)
 {
-    return openWindow.data();
+    if (const std::optional<std::string> reason = store.replace(where.file, table.toBytes()))
+        report(shown(where.file) + " could not be written: " + *reason);
 }
 
-void HighScores::save(const HighScoreTable& table, QWidget* parent) const
+void HighScores::report(const std::string& failure)
 {
-    if (const std::optional<QString> failure = scoreFile.write(table))
-        reporter(parent, *failure);
+    frontEnd.reportFailure(std::string(kNotSavedText) + "\n" + failure);
 }
 
 }  // namespace kevora

@@ -1,54 +1,54 @@
 #pragma once
 
-#include <QPointer>
-#include <QString>
-#include <QtGlobal>
+#include <cstdint>
+#include <optional>
+#include <string>
 
-#include <functional>
-
-#include "high_score_file.h"
-#include "high_score_window.h"
-
-class QWidget;
+#include "high_score_front_end.h"
+#include "high_score_place.h"
+#include "high_score_store.h"
+#include "high_score_table.h"
 
 namespace kevora {
 
 // The high-score commands of the game: the update at the end of a game, Clear and
-// Show. It keeps the one open high-score window.
+// Show, the same on every front end. The store and the front end do what only the
+// platform can; both outlive this.
 class HighScores {
 public:
-    // Asks the player's name; an empty name when the player cancels.
-    using NameAsker = std::function<QString(QWidget* parent)>;
-    // Tells the player that the table could not be saved, and why.
-    using FailureReporter = std::function<void(QWidget* parent, const QString& reason)>;
+    HighScores(HighScorePlace place, HighScoreStore& store, HighScoreFrontEnd& frontEnd);
 
-    static QString askName(QWidget* parent);
-    static void reportFailure(QWidget* parent, const QString& reason);
-
-    explicit HighScores(HighScoreFile file, NameAsker asker = &HighScores::askName,
-                        FailureReporter reporter = &HighScores::reportFailure);
-
-    // Enters score into the table when it beats a stored one: asks the name (a modal
-    // prompt over parent) and rewrites the file. Returns whether there was a new
-    // entry; a score that beats nothing asks nothing and writes nothing. A file that
-    // is there but cannot be read is reported and left alone, and so is a failed
-    // write; the game goes on either way.
-    bool update(qint64 score, QWidget* parent);
+    // Enters score into the table when it beats a stored one: asks the name,
+    // rewrites the file and shows the window. Returns whether there was a new
+    // entry; a score that beats nothing asks nothing, writes nothing and shows
+    // nothing. A file that is there but cannot be read is reported and left alone,
+    // and so is a failed write; the game goes on either way.
+    bool update(std::int64_t score);
     // Writes the cleared table, asking nothing. An open window keeps what it shows.
-    void clear(QWidget* parent);
+    void clear();
     // Opens the window with the table as the file holds it now, or brings the open
     // one to the front without reading anything.
     void show();
 
-    HighScoreWindow* window() const;
+    // The table as the window shows it: a file that cannot be read shows as the
+    // cleared table.
+    HighScoreTable table() const;
+    const HighScorePlace& place() const;
 
 private:
-    void save(const HighScoreTable& table, QWidget* parent) const;
+    struct Loaded {
+        HighScoreTable table;
+        // Why a file that is there could not be read; writing over that file would
+        // lose scores the player cannot see.
+        std::optional<std::string> failure;
+    };
+    Loaded load() const;
+    void save(const HighScoreTable& table);
+    void report(const std::string& failure);
 
-    HighScoreFile scoreFile;
-    NameAsker asker;
-    FailureReporter reporter;
-    QPointer<HighScoreWindow> openWindow;
+    HighScorePlace where;
+    HighScoreStore& store;
+    HighScoreFrontEnd& frontEnd;
 };
 
 }  // namespace kevora

@@ -6,10 +6,12 @@
 #include <iostream>
 #include <sstream>
 
+#include "binary_stdio.h"
 #include "replay_script.h"
 
 int main(int argc, char** argv)
 {
+    kevora::useBinaryStandardStreams();
     std::ios::sync_with_stdio(false);
     if (argc > 2) {
         std::cerr << "usage: kevora-replay [SCRIPT]\n";

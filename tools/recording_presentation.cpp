@@ -71,7 +71,6 @@ void RecordingPresentation::highScoreUpdate(const GameState& state)
 void RecordingPresentation::showHighScoreWindow()
 {
     record(Call::ShowHighScoreWindow);
-    ++highScoreWindows;
 }
 
 }  // namespace kevora

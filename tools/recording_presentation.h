@@ -43,7 +43,6 @@ public:
     long long snd1 = 0;
     long long snd2 = 0;
     long long gameOvers = 0;
-    long long highScoreWindows = 0;
 
     // Every call in order, kept only when asked for (a long soak would grow it).
     bool keepCalls = false;

@@ -3,8 +3,10 @@
 #include <charconv>
 #include <istream>
 #include <ostream>
+#include <stdexcept>
 #include <vector>
 
+#include "board_rows.h"
 #include "key_codes.h"
 
 namespace kevora {
@@ -112,15 +114,15 @@ std::string ReplayScript::runLine(std::string_view line)
         long long row = 0;
         if (!parseNumber(w[1], 1, kRows, row))
             return "row " + quoted(w[1]) + " is not a row from 1 to 11";
-        const std::string_view digits = w[2];
-        if (digits.size() != static_cast<std::size_t>(kCols))
-            return "row contents " + quoted(digits) + " are not seven digits";
-        for (char d : digits)
-            if (d < '0' || d > '3')
-                return "row contents " + quoted(digits) + " hold a digit outside 0 to 3";
+        // A bad row is refused before start-up, so nothing of the game has run.
+        Grid checked{};
+        try {
+            setRow(checked, static_cast<std::int16_t>(row), w[2]);
+        } catch (const std::invalid_argument& bad) {
+            return bad.what();
+        }
         ensureStarted();
-        for (std::int16_t col = 1; col <= kCols; ++col)
-            theGame.state.board[static_cast<std::size_t>(row)][col] = static_cast<std::int16_t>(digits[col - 1] - '0');
+        setRow(theGame.state.board, static_cast<std::int16_t>(row), w[2]);
         return {};
     }
 
@@ -218,12 +220,8 @@ void ReplayScript::dump()
         out << ']';
     }
     out << "],\"board\":[";
-    for (std::int16_t row = 1; row <= kRows; ++row) {
-        out << (row > 1 ? ",\"" : "\"");
-        for (std::int16_t col = 1; col <= kCols; ++col)
-            out << static_cast<char>('0' + s.board[row][col]);
-        out << '"';
-    }
+    for (std::int16_t row = 1; row <= kRows; ++row)
+        out << (row > 1 ? ",\"" : "\"") << rowText(s.board, row) << '"';
     out << "],\"labels\":{\"score\":" << str(r.scoreLabelText) << ",\"pause\":" << str(r.pauseText)
         << ",\"game\":" << str(r.gameText) << ",\"over\":" << str(r.overText) << "},\"redraws\":" << r.redraws
         << ",\"snd1\":" << r.snd1 << ",\"snd2\":" << r.snd2 << ",\"gameOvers\":" << r.gameOvers << "}\n";

@@ -30,7 +30,7 @@ AboutWindow::AboutWindow()
     addLabel(this, {"Label2", QStringLiteral("Version 1.0"), {96, 40, 105, 17}, std::nullopt, gameFont(9.75),
                     Qt::AlignLeft});
 
-    command1 = new QPushButton(QStringLiteral("&OK"), this);
+    command1 = new QPushButton(QStringLiteral("OK"), this);
     command1->setObjectName(QStringLiteral("Command1"));
     command1->setGeometry(112, 96, 49, 25);
     // Neither default nor cancel: Enter presses it only because it has the focus,

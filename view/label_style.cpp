@@ -18,19 +18,19 @@ QFont gameFont(qreal points, QFont::Weight weight)
     return font;
 }
 
-QLabel* addLabel(QWidget* parent, const LabelSpec& spec)
+QLabel* addLabel(QWidget* parent, const LabelLayout& layout)
 {
-    auto* label = new QLabel(spec.text, parent);
-    label->setObjectName(QString::fromLatin1(spec.name));
-    label->setGeometry(spec.geometry);
-    label->setFont(spec.font);
-    label->setAlignment(spec.alignment | Qt::AlignTop);
+    auto* label = new QLabel(layout.text, parent);
+    label->setObjectName(QString::fromLatin1(layout.name));
+    label->setGeometry(layout.geometry);
+    label->setFont(layout.font);
+    label->setAlignment(layout.alignment | Qt::AlignTop);
     label->setAutoFillBackground(true);
     label->setFocusPolicy(Qt::NoFocus);
     label->setTextFormat(Qt::PlainText);
-    if (spec.colour) {
+    if (layout.colour) {
         QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, *spec.colour);
+        palette.setColor(QPalette::WindowText, *layout.colour);
         label->setPalette(palette);
     }
     return label;

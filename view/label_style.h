@@ -14,7 +14,9 @@ namespace kevora {
 // else the default sans.
 QFont gameFont(qreal points, QFont::Weight weight = QFont::Normal);
 
-struct LabelSpec {
+// Where a label sits and how it looks: its object name, first text, place and size
+// in the client area, colour, font and alignment.
+struct LabelLayout {
     const char* name;
     QString text;
     QRect geometry;
@@ -25,6 +27,6 @@ struct LabelSpec {
 
 // A borderless label with an opaque background in the window's own colour, so an
 // empty one cannot be seen. Labels never take the keyboard focus.
-QLabel* addLabel(QWidget* parent, const LabelSpec& spec);
+QLabel* addLabel(QWidget* parent, const LabelLayout& layout);
 
 }  // namespace kevora

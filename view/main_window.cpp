@@ -23,6 +23,9 @@ constexpr QPoint kClientOrigin{165, 123};
 constexpr QSize kClientSize{369, 368};
 constexpr QPoint kScreenOrigin{8, 8};
 constexpr int kStartInterval = 1000;
+// Title, system menu, minimise and close, and no maximise: the window has one size.
+constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 
 std::optional<std::int16_t> gameKey(const QKeyEvent& event)
 {
@@ -40,12 +43,23 @@ std::optional<std::int16_t> gameKey(const QKeyEvent& event)
 }
 }  // namespace
 
-MainWindow::MainWindow(RandomSource* random, const QString& soundFolder, std::optional<HighScores> scores)
-    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                               | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      theGame(*this, random != nullptr ? *random : clockRandom),
-      sound(soundFolder),
-      highScores(scores ? std::move(*scores) : HighScores(HighScoreFile::atStartUp()))
+MainWindow::MainWindow()
+    : QMainWindow(nullptr, kFrame), theGame(*this, clockRandom), sound(QString()),
+      scoreWidgets(this, &askName, &showFailureMessage),
+      highScores(HighScoreFile::placeAtStartUp(), scoreFile, scoreWidgets)
+{
+    build();
+}
+
+MainWindow::MainWindow(Options options)
+    : QMainWindow(nullptr, kFrame), theGame(*this, options.colours), sound(options.soundFolder),
+      scoreWidgets(this, std::move(options.scores.asker), std::move(options.scores.reporter)),
+      highScores(std::move(options.scores.place), scoreFile, scoreWidgets)
+{
+    build();
+}
+
+void MainWindow::build()
 {
     setObjectName(QStringLiteral("Form1"));
     QAccessible::installFactory(&NamedLabelAccessible::create);
@@ -87,7 +101,7 @@ MainWindow::~MainWindow()
     // The high-score window has no parent, so that it can stay open after this one
     // closes; a close only schedules its deletion, which no event loop runs once
     // the program is ending, so it goes with the game that opened it.
-    delete highScores.window();
+    delete scoreWidgets.window();
 }
 
 void MainWindow::buildLabels(QWidget* parent)
@@ -189,13 +203,14 @@ void MainWindow::runRules(const std::function<void()>& procedure)
 
 void MainWindow::showAbout()
 {
-    if (about) {
-        about->raise();
-        about->activateWindow();
-        return;
+    if (!about) {
+        about = new AboutWindow;
+        about->show();
     }
-    about = new AboutWindow;
-    about->show();
+    // A window manager need not give a new tool window the focus, and the keys
+    // must stop steering the piece as soon as the window is up.
+    about->raise();
+    about->activateWindow();
 }
 
 void MainWindow::tyhjenna(const GameState& state)
@@ -244,8 +259,7 @@ void MainWindow::highScoreUpdate(const GameState& state)
     // The name prompt is modal over this window: no key or menu command reaches the
     // game until it is answered, and the ticks it lets through are dropped by the
     // tick guard, since this runs inside a tick.
-    if (highScores.update(static_cast<qint64>(state.score), this))
-        showHighScoreWindow();
+    highScores.update(static_cast<std::int64_t>(state.score));
 }
 
 void MainWindow::showHighScoreWindow()
@@ -255,7 +269,7 @@ void MainWindow::showHighScoreWindow()
 
 void MainWindow::clearHighScores()
 {
-    highScores.clear(this);
+    highScores.clear();
 }
 
 }  // namespace kevora

@@ -6,11 +6,12 @@
 
 #include <functional>
 
-#include <optional>
-
 #include "about_window.h"
 #include "clock_random.h"
 #include "game.h"
+#include "high_score_file.h"
+#include "high_score_setup.h"
+#include "high_score_widgets.h"
 #include "high_scores.h"
 #include "playfield_surface.h"
 #include "presentation.h"
@@ -27,18 +28,22 @@ class MainWindow : public QMainWindow, public Presentation {
     Q_OBJECT
 
 public:
-    // `random` replaces the game's clock-seeded colours (tests queue their own);
-    // sounds are looked up in `soundFolder`, by default the executable's folder;
-    // `scores` replaces the high-score table chosen at start-up.
-    explicit MainWindow(RandomSource* random = nullptr, const QString& soundFolder = {},
-                        std::optional<HighScores> scores = std::nullopt);
+    // What a window made for a test takes in place of the game's own: the spawn
+    // colours, the folder the sounds are read from, and the high scores' place and
+    // the answers to their dialogs.
+    struct Options {
+        RandomSource& colours;
+        QString soundFolder;
+        HighScoreSetup scores;
+    };
+
+    // The game as the player runs it: colours from the clock, the sounds beside the
+    // program, the table chosen at start-up.
+    MainWindow();
+    explicit MainWindow(Options options);
     ~MainWindow() override;
 
-    Game& game() { return theGame; }
-    PlayfieldSurface& surface() { return *screen; }
-    QTimer& timer() { return kello; }
     AboutWindow* aboutWindow() const { return about; }
-    HighScores& highScoreTable() { return highScores; }
 
     // The repaint handler: the whole board, then the piece on top.
     void repaintPlayfield();
@@ -65,7 +70,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
+    // What a test window looks into and drives.
+    Game& game() { return theGame; }
+    PlayfieldSurface& surface() { return *screen; }
+    QTimer& timer() { return kello; }
+
 private:
+    void build();
     void runRules(const std::function<void()>& procedure);
     void buildLabels(QWidget* client);
     void buildMenus();
@@ -73,6 +84,8 @@ private:
     ClockRandom clockRandom;
     Game theGame;
     SoundPlayer sound;
+    HighScoreFile scoreFile;
+    HighScoreWidgets scoreWidgets;
     HighScores highScores;
     QTimer kello;
     QWidget* client = nullptr;

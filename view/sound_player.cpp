@@ -8,17 +8,13 @@
 
 #include <SDL.h>
 
+#include <string_view>
+
+#include "sound_check.h"
+
 namespace kevora {
 
 namespace {
-constexpr double kLongestSoundSeconds = 5.0;
-// Five seconds in the richest format SDL plays (eight channels of 32-bit samples at
-// 48 kHz) is under 8 MB; a bigger file cannot hold a sound the game would play, and
-// reading it whole at every key press would stall the game.
-constexpr qint64 kLargestFileBytes = 8 * 1024 * 1024;
-// No sound effect is recorded this slowly; below it one sample frame lasts so long
-// that opening and closing the device alone would hold the game for seconds.
-constexpr int kLowestFrequency = 1000;
 // The device buffer lasts about this long whatever the rate (1024 frames at 44.1 kHz).
 // A fixed frame count would last minutes at a low rate, and closing the device waits
 // for the buffers in flight.
@@ -93,9 +89,10 @@ SoundPlayer::Outcome SoundPlayer::play(SoundEffect effect)
 SoundPlayer::Outcome SoundPlayer::playFile(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kLargestFileBytes)
+    if (!file.open(QIODevice::ReadOnly))
         return fallBack();
-    return playBytes(file.read(kLargestFileBytes));
+    // One byte more than a playable file can hold tells a file that is too big.
+    return playBytes(file.read(qint64(SoundCheck::kLargestFileBytes) + 1));
 }
 
 SoundPlayer::Outcome SoundPlayer::playBytes(const QByteArray& wav)
@@ -108,7 +105,7 @@ SoundPlayer::Outcome SoundPlayer::playBytes(const QByteArray& wav)
 
 std::optional<DecodedSound> SoundPlayer::decode(const QByteArray& wav)
 {
-    if (wav.isEmpty())
+    if (!SoundCheck::plays(std::string_view(wav.constData(), std::size_t(wav.size()))))
         return std::nullopt;
     const QByteArray honest = withChunkSizesCutToFile(wav);
     SDL_RWops* stream = SDL_RWFromConstMem(honest.constData(), int(honest.size()));
@@ -125,9 +122,8 @@ std::optional<DecodedSound> SoundPlayer::decode(const QByteArray& wav)
     sound.channels = spec.channels;
     sound.samples.assign(buffer, buffer + length);
     SDL_FreeWAV(buffer);
-    // Every sound holds the whole game while it plays, so anything longer than a
-    // few seconds is refused rather than freezing play.
-    if (sound.frequency < kLowestFrequency || sound.channels <= 0 || sound.seconds() > kLongestSoundSeconds)
+    // What is played is what SDL made of the file, so the same limits hold for it.
+    if (!SoundCheck::withinLimits({sound.frequency, sound.channels, sound.seconds()}))
         return std::nullopt;
     return sound;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "bench_boards.h"
+#include "board_rows.h"
 #include "game.h"
 #include "queued_random.h"
 #include "random_play_script.h"
@@ -20,25 +21,6 @@ struct TestGame {
     QueuedRandom random;
     Game game{view, random};
 };
-
-std::string playfield(const GameState& s)
-{
-    std::string rows;
-    for (std::int16_t row = 1; row <= kRows; ++row) {
-        for (std::int16_t col = 1; col <= kCols; ++col)
-            rows += static_cast<char>('0' + s.board[row][col]);
-        rows += row < kRows ? "/" : "";
-    }
-    return rows;
-}
-
-std::string joined(const BoardRows& rows)
-{
-    std::string text;
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        text += std::string(rows[i]) + (i + 1 < rows.size() ? "/" : "");
-    return text;
-}
 
 bool hasHangingBlock(const GameState& s)
 {
@@ -69,60 +51,24 @@ const BoardRows kEmptyRows = {
     "0000000", "0000000", "0000000", "0000000", "0000000",
 };
 
-TEST(BoardRows, WritesThePlayfieldAndPutsUpWallsAndFloor)
+bool hasEmptyCell(const GameState& s)
 {
-    GameState s;
-    s.board[0][4] = 2;  // left over from an earlier board
-    BoardRows rows = kEmptyRows;
-    rows[0] = "1230000";
-    rows[10] = "0000321";
-    setBoard(s, rows);
-    EXPECT_EQ(playfield(s), joined(rows));
-    EXPECT_EQ(s.board[0][4], 0);
-    for (std::int16_t row = 1; row <= kRows; ++row) {
-        EXPECT_EQ(s.board[row][0], kWallValue) << row;
-        EXPECT_EQ(s.board[row][kRightWall], kWallValue) << row;
-    }
-    for (std::int16_t col = 1; col <= kCols; ++col)
-        EXPECT_EQ(s.board[kFloorRow][col], kWallValue) << col;
-    EXPECT_EQ(s.board[kFloorRow][0], 0);
-    EXPECT_EQ(s.board[kFloorRow][kRightWall], 0);
-}
-
-TEST(BoardRows, RejectsABadRowByNumberAndLeavesTheStateAlone)
-{
-    struct Case {
-        std::size_t index;
-        std::string_view row;
-    };
-    const Case cases[] = {{0, "000000"}, {4, "00000000"}, {6, "0004000"}, {10, "00a0000"}, {3, ""}};
-    for (const Case& c : cases) {
-        GameState s;
-        s.board[5][5] = 3;
-        BoardRows rows = kEmptyRows;
-        rows[c.index] = c.row;
-        try {
-            setBoard(s, rows);
-            ADD_FAILURE() << "accepted '" << c.row << "'";
-        } catch (const std::invalid_argument& e) {
-            EXPECT_NE(std::string(e.what()).find("row " + std::to_string(c.index + 1) + " "), std::string::npos)
-                << e.what();
-        }
-        EXPECT_EQ(s.board[5][5], 3) << c.row;
-        EXPECT_EQ(s.board[5][0], 0) << c.row;
-    }
+    for (const std::string& row : playfieldRows(s.board))
+        if (row.find('0') != std::string::npos)
+            return true;
+    return false;
 }
 
 TEST(BenchBoards, FullBoardWithoutRunsScoresNothingAndMovesNothing)
 {
     TestGame g;
     setBoard(g.game.state, fullBoardWithoutRuns());
-    EXPECT_EQ(playfield(g.game.state).find('0'), std::string::npos);
+    EXPECT_FALSE(hasEmptyCell(g.game.state));
     EXPECT_FALSE(hasRun(g.game.state));
     g.game.testi3();
     EXPECT_EQ(g.game.state.score, 0);
     EXPECT_EQ(g.view.redraws, 0);
-    EXPECT_EQ(playfield(g.game.state), joined(fullBoardWithoutRuns()));
+    EXPECT_EQ(playfieldRows(g.game.state.board), fullBoardWithoutRuns());
 }
 
 // Rows 1 to 11 each hold two runs of three stopped by a mismatch: 24 points a row.
@@ -138,7 +84,7 @@ TEST(BenchBoards, CrossingRunsClearInOnePassWithoutAFall)
     BoardRows left = kEmptyRows;
     left[9] = "0000003";
     left[10] = "0000003";
-    EXPECT_EQ(playfield(g.game.state), joined(left));
+    EXPECT_EQ(playfieldRows(g.game.state.board), left);
 }
 
 TEST(BenchBoards, DeepestCascadeStartsFromASettledBoardWithoutRuns)

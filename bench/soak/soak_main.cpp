@@ -8,15 +8,14 @@
 #include <QDebug>
 #include <QFile>
 #include <QKeyEvent>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
 #include <random>
 
-#include "high_score_file.h"
-#include "high_scores.h"
-#include "main_window.h"
+#include "filesystem_paths.h"
+#include "high_score_setup.h"
+#include "test_window.h"
 
 namespace {
 
@@ -53,15 +52,12 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    const QTemporaryDir folder;
-    if (!folder.isValid()) {
-        std::fprintf(stderr, "kevora-bench-soak: no folder for the high-score table\n");
-        return 1;
-    }
-    kevora::HighScores scores(kevora::HighScoreFile(folder.filePath(QStringLiteral("hsco.dat"))),
-                              [](QWidget*) { return QStringLiteral("soak"); },
-                              [](QWidget*, const QString& reason) { qWarning() << reason; });
-    kevora::MainWindow window(nullptr, {}, scores);
+    // No queued colours: the pieces come from the clock, as in the game.
+    kevora::test::TestWindow window({}, [](const QString& path) {
+        return kevora::HighScoreSetup{kevora::HighScorePlace{kevora::toPath(path), {}},
+                                      [](QWidget*) { return QStringLiteral("soak"); },
+                                      [](QWidget*, const QString& reason) { qWarning() << reason; }};
+    });
     window.timer().stop();
     window.game().toggleSound();
     window.show();

@@ -12,6 +12,7 @@
 #include "game.h"
 #include "playfield_surface.h"
 #include "queued_random.h"
+#include "recording_presentation.h"
 #include "surface_presentation.h"
 
 namespace kevora {
@@ -32,7 +33,8 @@ struct DrawnGame {
     }
 
     PlayfieldSurface surface;
-    SurfacePresentation view{surface};
+    RecordingPresentation recorder;
+    SurfacePresentation view{surface, recorder};
     QueuedRandom random;
     Game game{view, random};
 };
@@ -46,10 +48,10 @@ void deepestCascadeWithDrawing(benchmark::State& st)
     for (auto _ : st) {
         st.PauseTiming();
         g.showFresh(start);
-        const long long before = g.view.recorder.redraws;
+        const long long before = g.recorder.redraws;
         st.ResumeTiming();
         g.game.tick();
-        redraws += g.view.recorder.redraws - before;
+        redraws += g.recorder.redraws - before;
     }
     reportCascadeFalls(st, redraws);
 }
@@ -70,7 +72,7 @@ void tickPieceFallingDrawn(benchmark::State& st)
         }
         g.game.tick();
     }
-    if (g.view.recorder.snd2 != 0 || g.view.recorder.erases != static_cast<long long>(st.iterations()))
+    if (g.recorder.snd2 != 0 || g.recorder.erases != static_cast<long long>(st.iterations()))
         st.SkipWithError("every tick was meant to step the piece");
 }
 

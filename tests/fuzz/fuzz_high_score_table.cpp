@@ -1,15 +1,17 @@
 // Fuzz target for the high-score file reader: any bytes give a table, and that table
 // written out and read back, in memory and through the file, is the same table.
-#include <QByteArray>
-#include <QTemporaryDir>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <string_view>
+#include <system_error>
 
-#include "high_score_file.h"
 #include "high_score_table.h"
+#include "standard_high_score_file.h"
 
 namespace {
 
@@ -20,23 +22,44 @@ namespace {
 }
 
 // Eight lines, every one ended by CR LF, nothing after them.
-bool isEightCrLfLines(const QByteArray& bytes)
+bool isEightCrLfLines(const std::string& bytes)
 {
-    if (!bytes.endsWith("\r\n") || bytes.count('\n') != kevora::HighScoreTable::kLines
-        || bytes.count('\r') != kevora::HighScoreTable::kLines)
-        return false;
-    return bytes.count("\r\n") == kevora::HighScoreTable::kLines;
+    std::size_t lines = 0;
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        const char c = bytes[at];
+        if (c == '\n' && (at == 0 || bytes[at - 1] != '\r'))
+            return false;
+        if (c == '\r' && (at + 1 == bytes.size() || bytes[at + 1] != '\n'))
+            return false;
+        lines += c == '\n' ? 1 : 0;
+    }
+    return lines == kevora::HighScoreTable::kLines && bytes.size() >= 2 && bytes.substr(bytes.size() - 2) == "\r\n";
 }
+
+// A folder of this run's own for the file, removed when the run ends.
+struct ScratchFolder {
+    ScratchFolder()
+        : folder(std::filesystem::temp_directory_path() / ("kevora-fuzz-" + std::to_string(std::random_device{}())))
+    {
+        std::filesystem::create_directories(folder);
+    }
+    ~ScratchFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    std::filesystem::path folder;
+};
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using kevora::HighScoreTable;
-    const QByteArray input(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
     const HighScoreTable table = HighScoreTable::fromBytes(input);
 
-    const QByteArray written = table.toBytes();
+    const std::string written = table.toBytes();
     if (!isEightCrLfLines(written))
         fail("the table is not written as eight lines each ended by CR LF");
     if (written.size() > HighScoreTable::kReadLimit)
@@ -50,11 +73,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // so only one input in sixteen takes this road.
     if (size % 16 != 0)
         return 0;
-    static const QTemporaryDir folder;
-    const kevora::HighScoreFile file(folder.filePath(QString::fromLatin1(kevora::HighScoreFile::kFileName)));
-    if (const auto problem = file.write(table))
-        fail(qPrintable(*problem));
-    if (!(file.read() == table))
+    static const ScratchFolder scratch;
+    const std::filesystem::path file = scratch.folder / "hsco.dat";
+    kevora::StandardHighScoreFile store;
+    if (const auto problem = store.replace(file, written))
+        fail(problem->c_str());
+    const kevora::StoredFile stored = store.read(file, HighScoreTable::kReadLimit);
+    if (stored.state != kevora::StoredFile::State::Read || !(HighScoreTable::fromBytes(stored.bytes) == table))
         fail("the table read back from the file differs");
     return 0;
 }

@@ -27,17 +27,21 @@
 #include <vector>
 
 #include "board_text.h"
+#include "filesystem_paths.h"
 #include "high_score_file.h"
+#include "high_score_setup.h"
 #include "high_score_table.h"
 #include "high_scores.h"
 #include "main_window.h"
 #include "queued_random.h"
 #include "sound_player.h"
 #include "state_invariants.h"
+#include "test_window.h"
 
 namespace {
 
 using kevora::HighScoreFile;
+using kevora::HighScorePlace;
 using kevora::HighScores;
 using kevora::HighScoreTable;
 using kevora::SoundPlayer;
@@ -113,24 +117,44 @@ void PrintTo(const HostileCase& c, std::ostream* os)
 }
 
 
-// The player at the name prompt and at the failure message.
-struct Player {
+// The player at the name prompt and at the failure message, with no window.
+struct Player : kevora::HighScoreFrontEnd {
     int asked = 0;
-    std::vector<QString> failures;
+    std::vector<std::string> failures;
 
-    HighScores scoresFor(const HighScoreFile& file)
+    std::string askName() override
     {
-        return HighScores(
-            file,
-            [this](QWidget*) {
-                ++asked;
-                return QStringLiteral("Hostile");
-            },
-            [this](QWidget*, const QString& reason) { failures.push_back(reason); });
+        ++asked;
+        return "Hostile";
+    }
+    void reportFailure(const std::string& message) override { failures.push_back(message); }
+    bool raiseWindow() override { return true; }
+    void openWindow(const HighScoreTable&) override {}
+
+    // The same player in the real main window's dialogs.
+    kevora::HighScoreSetup setupAt(const QString& path)
+    {
+        return kevora::HighScoreSetup{HighScorePlace{kevora::toPath(path), {}},
+                                      [this](QWidget*) { return QString::fromStdString(askName()); },
+                                      [this](QWidget*, const QString& message) {
+                                          reportFailure(message.toStdString());
+                                      }};
     }
 };
 
-using Entries = std::vector<std::pair<QString, qint64>>;
+// The game's high scores at the place the game would choose, with the real file.
+struct GameScores {
+    GameScores(const QString& programDir, const QString& dataDir)
+        : scores(HighScorePlace::choose(kevora::toPath(programDir), kevora::toPath(dataDir), file), file, player)
+    {
+    }
+
+    HighScoreFile file;
+    Player player;
+    HighScores scores;
+};
+
+using Entries = std::vector<std::pair<std::string, std::int64_t>>;
 
 void expectTable(const HighScoreTable& table, const Entries& expected)
 {
@@ -147,10 +171,12 @@ std::function<void(Place&)> readsAs(Entries expected)
 {
     return [expected](Place& p) {
         const long before = peakResidentKilobytes();
-        const HighScoreFile::Reading reading = HighScoreFile(p.path("hsco.dat")).load();
+        const kevora::StoredFile stored =
+            HighScoreFile().read(kevora::toPath(p.path("hsco.dat")), HighScoreTable::kReadLimit);
+        const HighScoreTable table = HighScoreTable::fromBytes(stored.bytes);
         EXPECT_LT(peakResidentKilobytes() - before, 8 * 1024) << "kilobytes more at the peak";
-        EXPECT_FALSE(reading.failure.has_value());
-        expectTable(reading.table, expected);
+        EXPECT_NE(stored.state, kevora::StoredFile::State::Unreadable);
+        expectTable(table, expected);
     };
 }
 
@@ -159,18 +185,16 @@ std::function<void(Place&)> readsAs(Entries expected)
 void newEntryIsSavedOrTold(Place& p, bool expectSaved)
 {
     const QString data = p.path("data");
-    const HighScoreFile file = HighScoreFile::choose(p.folder.path(), data);
-    Player player;
-    HighScores scores = player.scoresFor(file);
-    EXPECT_TRUE(scores.update(100, nullptr));
-    EXPECT_EQ(player.asked, 1);
+    GameScores game(p.folder.path(), data);
+    EXPECT_TRUE(game.scores.update(100));
+    EXPECT_EQ(game.player.asked, 1);
     if (expectSaved) {
-        EXPECT_TRUE(player.failures.empty()) << player.failures.front().toStdString();
-        const HighScoreFile later = HighScoreFile::choose(p.folder.path(), data);
-        EXPECT_EQ(later.read().entry(1).score, 100) << "the next start does not find the entry";
+        EXPECT_TRUE(game.player.failures.empty()) << game.player.failures.front();
+        const GameScores later(p.folder.path(), data);
+        EXPECT_EQ(later.scores.table().entry(1).score, 100) << "the next start does not find the entry";
     } else {
-        ASSERT_EQ(player.failures.size(), 1U);
-        EXPECT_FALSE(player.failures.front().isEmpty());
+        ASSERT_EQ(game.player.failures.size(), 1U);
+        EXPECT_FALSE(game.player.failures.front().empty());
     }
 }
 
@@ -235,7 +259,7 @@ const std::vector<HostileCase>& cases()
             [](Place& p) {
                 put(p.path("hsco.dat"), "Big\r\n1000000000000000000000000000000\r\nNeg\r\n-40\r\nC\r\n-30\r\nD\r\n-9223372036854775808\r\n");
             },
-            readsAs({{"Brunkel", 0}, {"Neg", -40}, {"C", -30}, {"D", std::numeric_limits<qint64>::min()}})},
+            readsAs({{"Brunkel", 0}, {"Neg", -40}, {"C", -30}, {"D", std::numeric_limits<std::int64_t>::min()}})},
         {"hsco_dat_with_lines_of_1_MB", "the cleared table, in bounded memory",
             [](Place& p) {
                 const QByteArray line(1024 * 1024, 'x');
@@ -269,11 +293,10 @@ const std::vector<HostileCase>& cases()
                     if (setgid(65534) != 0 || setuid(65534) != 0)
                         _exit(77);
                     const QString data = p.path("data");
-                    Player player;
-                    HighScores scores = player.scoresFor(HighScoreFile::choose(p.folder.path(), data));
-                    const bool entry = scores.update(100, nullptr);
-                    const bool saved = HighScoreFile::choose(p.folder.path(), data).read().entry(1).score == 100;
-                    _exit(entry && player.asked == 1 && player.failures.empty() && saved ? 0 : 1);
+                    GameScores game(p.folder.path(), data);
+                    const bool entry = game.scores.update(100);
+                    const bool saved = GameScores(p.folder.path(), data).scores.table().entry(1).score == 100;
+                    _exit(entry && game.player.asked == 1 && game.player.failures.empty() && saved ? 0 : 1);
                 }
                 int status = 0;
                 waitpid(pid, &status, 0);
@@ -293,10 +316,9 @@ const std::vector<HostileCase>& cases()
                     for (const QString& folder : {program, data})
                         if (mount(nullptr, folder.toLocal8Bit().constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
                             return 77;
-                    Player player;
-                    HighScores scores = player.scoresFor(HighScoreFile::choose(program, data));
-                    const bool entry = scores.update(100, nullptr);
-                    return entry && player.asked == 1 && player.failures.size() == 1 ? 0 : 1;
+                    GameScores game(program, data);
+                    const bool entry = game.scores.update(100);
+                    return entry && game.player.asked == 1 && game.player.failures.size() == 1 ? 0 : 1;
                 });
                 if (status == 77)
                     GTEST_SKIP() << "this system lets the test mount nothing";
@@ -310,8 +332,8 @@ const std::vector<HostileCase>& cases()
                     if (!mountTmpfs(disk, "size=16k"))
                         return 77;
                     const QString path = QDir(disk).filePath(QStringLiteral("hsco.dat"));
-                    const HighScoreFile file(path);
-                    if (file.write(HighScoreTable::cleared()))
+                    HighScoreFile file;
+                    if (file.replace(kevora::toPath(path), HighScoreTable::cleared().toBytes()))
                         return 2;
                     const QByteArray old = fileBytes(path);
                     QFile filler(QDir(disk).filePath(QStringLiteral("filler")));
@@ -322,8 +344,8 @@ const std::vector<HostileCase>& cases()
                     }
                     filler.close();
                     Player player;
-                    HighScores scores = player.scoresFor(file);
-                    const bool entry = scores.update(100, nullptr);
+                    HighScores scores(HighScorePlace{kevora::toPath(path), {}}, file, player);
+                    const bool entry = scores.update(100);
                     if (fileBytes(path) != old)
                         return 4;
                     return entry && player.failures.size() == 1 ? 0 : 1;
@@ -337,7 +359,7 @@ const std::vector<HostileCase>& cases()
             [](Place&) {
                 const QByteArray home = qgetenv("HOME");
                 qunsetenv("HOME");
-                const QString path = HighScoreFile::atStartUp().path();
+                const QString path = kevora::fromPath(HighScoreFile::placeAtStartUp().file);
                 qputenv("HOME", home);
                 EXPECT_EQ(path, QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("hsco.dat")));
             }},
@@ -455,20 +477,18 @@ TEST(HostileScores, FullDiskAtGameOverEmptiedTheTable)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    const HighScoreFile file(folder.filePath(QStringLiteral("hsco.dat")));
-    ASSERT_FALSE(file.write(HighScoreTable::cleared()).has_value());
-    const QByteArray old = fileBytes(file.path());
+    const QString path = folder.filePath(QStringLiteral("hsco.dat"));
+    ASSERT_FALSE(HighScoreFile().replace(kevora::toPath(path), HighScoreTable::cleared().toBytes()).has_value());
+    const QByteArray old = fileBytes(path);
 
     Player player;
-    kevora::QueuedRandom colours;
-    for (int i = 0; i < 3; ++i)
-        colours.queue({1, 2, 3});
-    kevora::MainWindow window(&colours, folder.filePath(QStringLiteral("no-sounds")), player.scoresFor(file));
+    kevora::test::TestWindow window({{1, 2, 3}, {1, 2, 3}, {1, 2, 3}},
+                                    [&](const QString&) { return player.setupAt(path); });
     window.timer().stop();
     kevora::GameState& state = window.game().state;
     // Columns 3 to 5 filled below the spawn row with no line of three: the next piece
     // locks at once and the spawn after it ends the game.
-    kevora::test::setBoard(state, kevora::test::nearlyFullMiddle());
+    kevora::test::setPlayfield(state, kevora::test::nearlyFullMiddle());
 
     signal(SIGXFSZ, SIG_IGN);
     rlimit saved{};
@@ -484,7 +504,7 @@ TEST(HostileScores, FullDiskAtGameOverEmptiedTheTable)
     ASSERT_EQ(state.ended, 1);
     EXPECT_EQ(player.asked, 1);
     ASSERT_EQ(player.failures.size(), 1U) << "the player was not told";
-    EXPECT_EQ(fileBytes(file.path()), old) << "the old table lost its bytes";
+    EXPECT_EQ(fileBytes(path), old) << "the old table lost its bytes";
     window.findChild<QAction*>(QStringLiteral("new"))->trigger();
     for (int i = 0; i < 20; ++i)
         window.runTick();

@@ -38,13 +38,13 @@ private slots:
 
 private:
     std::unique_ptr<StillWindow> still;
-    kevora::MainWindow* window = nullptr;
+    StillWindow* window = nullptr;
 };
 
 void HighDensityTest::init()
 {
     still = std::make_unique<StillWindow>();
-    window = &still->window();
+    window = still.get();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QCOMPARE(window->devicePixelRatio(), 2.0);
 }

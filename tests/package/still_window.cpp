@@ -1,9 +1,7 @@
 #include "still_window.h"
 
-StillWindow::StillWindow()
+StillWindow::StillWindow() : TestWindow({{1, 2, 3}})
 {
-    colours.queue({1, 2, 3});
-    mainWindow = std::make_unique<kevora::MainWindow>(&colours, noSounds.path());
-    mainWindow->timer().stop();
-    mainWindow->show();
+    timer().stop();
+    show();
 }

@@ -1,22 +1,10 @@
 #pragma once
 
-#include <QTemporaryDir>
+#include "test_window.h"
 
-#include <memory>
-
-#include "main_window.h"
-#include "queued_random.h"
-
-// The game's main window as the package tests look at it: shown, its clock
-// stopped so that nothing moves while it is read, and with no sounds to play.
-class StillWindow {
+// The game's main window as the package tests look at it: the test window, shown,
+// its clock stopped so that nothing moves while it is read.
+class StillWindow : public kevora::test::TestWindow {
 public:
     StillWindow();
-
-    kevora::MainWindow& window() { return *mainWindow; }
-
-private:
-    QTemporaryDir noSounds;
-    kevora::QueuedRandom colours;
-    std::unique_ptr<kevora::MainWindow> mainWindow;
 };

@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "board_rows.h"
 #include "game.h"
 #include "queued_random.h"
 #include "recording_presentation.h"
 
 namespace kevora::test {
 
-using Rows = std::array<std::string, kRows>;
+using Rows = BoardRows;
 
 inline const Rows kEmptyRows = {"0000000", "0000000", "0000000", "0000000", "0000000", "0000000",
                                 "0000000", "0000000", "0000000", "0000000", "0000000"};
@@ -33,23 +34,9 @@ protected:
         game.startUp();
     }
 
-    void setBoard(const Rows& rows)
-    {
-        for (std::int16_t r = 1; r <= kRows; ++r)
-            for (std::int16_t c = 1; c <= kCols; ++c)
-                s.board[r][c] = static_cast<std::int16_t>(rows[r - 1][c - 1] - '0');
-    }
+    void setBoard(const Rows& rows) { setPlayfield(s.board, rows); }
 
-    Rows board() const
-    {
-        Rows rows;
-        for (std::int16_t r = 1; r <= kRows; ++r) {
-            rows[r - 1].clear();
-            for (std::int16_t c = 1; c <= kCols; ++c)
-                rows[r - 1] += static_cast<char>('0' + s.board[r][c]);
-        }
-        return rows;
-    }
+    Rows board() const { return playfieldRows(s.board); }
 
     void ticks(int n)
     {

@@ -10,51 +10,67 @@ struct RunCase {
     Rows before;
     int points;
     Rows after;
+    int redraws;     // full redraws asked for: one per fall
+    int scoreShows;  // the check shows the score once per nesting level: falls + 1
 };
 
-// Boards from the game's own worked examples, each checked from a score of 0.
+// Single runs and crossings at the walls, the floor and the top, and boards that
+// settle, each checked from a score of 0: where a run stops decides how often it is
+// scored, and every fall is one more redraw and one more nested check.
 const RunCase kRunCases[] = {
     {"ThreeInMiddleOfBottomRow",
      {"0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0022200"},
-     12, kEmptyRows},
+     12, kEmptyRows, 0, 1},
     {"ThreeAtLeftWall",
      {"0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "2220000"},
-     12, kEmptyRows},
+     12, kEmptyRows, 0, 1},
     {"ThreeReachingColumn7",
      {"0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000222"},
-     6, kEmptyRows},
+     6, kEmptyRows, 0, 1},
     {"ColourOneReachingColumn7IgnoresTheWall",
      {"0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000111"},
-     6, kEmptyRows},
+     6, kEmptyRows, 0, 1},
     {"FourStoppedByEmptyCell",
      {"0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0222200"},
-     34, kEmptyRows},
+     34, kEmptyRows, 0, 1},
     {"FourReachingColumn7",
      {"0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0002222"},
-     20, kEmptyRows},
+     20, kEmptyRows, 0, 1},
     {"FullRowOfSeven",
      {"0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "3333333"},
-     130, kEmptyRows},
+     130, kEmptyRows, 0, 1},
     {"VerticalThreeBelowEmptyCell",
      {"0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "3000000", "3000000", "3000000"},
-     12, kEmptyRows},
+     12, kEmptyRows, 0, 1},
     {"VerticalFourBelowEmptyCell",
      {"0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "3000000", "3000000", "3000000", "3000000"},
-     34, kEmptyRows},
+     34, kEmptyRows, 0, 1},
     {"VerticalThreeReachingRow1OverAlternatingColumn",
      {"2000000", "2000000", "2000000", "1000000", "3000000", "1000000", "3000000", "1000000", "3000000", "1000000", "3000000"},
      6,
-     {"0000000", "0000000", "0000000", "1000000", "3000000", "1000000", "3000000", "1000000", "3000000", "1000000", "3000000"}},
+     {"0000000", "0000000", "0000000", "1000000", "3000000", "1000000", "3000000", "1000000", "3000000", "1000000", "3000000"}, 0, 1},
     {"LSharingCornerScoresBothLines",
      {"0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "2000000", "2000000", "2220000"},
-     24, kEmptyRows},
+     24, kEmptyRows, 0, 1},
     {"TwoRunsOfOneColourInOneRowScoreEachOnItsOwn",
      {"0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "2220222"},
-     18, kEmptyRows},
+     18, kEmptyRows, 0, 1},
     {"LinesOfTwoScoreNothing",
      {"0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "1000000", "1220330"},
      0,
-     {"0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "1000000", "1220330"}},
+     {"0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "1000000", "1220330"}, 0, 1},
+    {"CascadeCompletesARunInARowItOnlyPassesThrough",
+     {"0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0001000", "0002000", "0003000", "0223000", "0133000"},
+     24,
+     {"0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0131000"}, 6, 7},
+    {"BoardWithNothingToDoIsNeitherRedrawnNorScored",
+     {"0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "1200000", "2130000"},
+     0,
+     {"0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "1200000", "2130000"}, 0, 1},
+    {"BlocksHangingOverAGapFallOneCellPerCheckLowestFirst",
+     {"0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "1000000", "2000000", "0000000", "0000000"},
+     0,
+     {"0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "1000000", "2000000"}, 4, 5},
 };
 
 void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
@@ -66,9 +82,13 @@ TEST_P(RunCheck, ScoresAndClears)
     start();
     setBoard(GetParam().before);
     s.score = 0;
+    view.redraws = 0;
+    view.scoreShows = 0;
     game.testi3();
     EXPECT_EQ(s.score, GetParam().points);
     EXPECT_EQ(board(), GetParam().after);
+    EXPECT_EQ(view.redraws, GetParam().redraws);
+    EXPECT_EQ(view.scoreShows, GetParam().scoreShows);
     EXPECT_EQ(view.scoreLabelText, scoreText(static_cast<std::int16_t>(GetParam().points)));
     // The check always hands back the cursors its last settle pass ends with.
     EXPECT_EQ(s.curRow, 0);
@@ -78,7 +98,8 @@ TEST_P(RunCheck, ScoresAndClears)
 INSTANTIATE_TEST_SUITE_P(Boards, RunCheck, ::testing::ValuesIn(kRunCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The points of one maximal run of length L, as the game's table gives them.
+// The points of one maximal run of length L: the run is scored again on every step
+// that grows it past two, and once more when a mismatching cell stops it.
 struct PointsRow {
     int length;
     int stopped;   // ended by a non-matching playfield cell, or 0 where that cannot occur
@@ -138,47 +159,6 @@ TEST_F(RulesTest, PointsTableForEveryRunLength)
             EXPECT_EQ(s.score, shape.points);
         }
     }
-}
-
-TEST_F(RulesTest, CascadeCompletesARunInARowItOnlyPassesThrough)
-{
-    start();
-    setBoard({"0000000", "0000000", "0000000", "0000000", "0000000", "0000000",
-              "0001000", "0002000", "0003000", "0223000", "0133000"});
-    s.score = 0;
-    view.redraws = 0;
-    view.scoreShows = 0;
-    game.testi3();
-    EXPECT_EQ(s.score, 24);
-    EXPECT_EQ(view.redraws, 6);  // one full redraw per fall
-    // Built as nested checks, the score is shown once per level: falls + 1.
-    EXPECT_EQ(view.scoreShows, 7);
-    EXPECT_EQ(board(), (Rows{"0000000", "0000000", "0000000", "0000000", "0000000", "0000000",
-                             "0000000", "0000000", "0000000", "0000000", "0131000"}));
-}
-
-TEST_F(RulesTest, BoardWithNothingToDoIsNeitherRedrawnNorScored)
-{
-    start();
-    setBoard({"0000000", "0000000", "0000000", "0000000", "0000000", "0000000",
-              "0000000", "0000000", "0000000", "1200000", "2130000"});
-    view.redraws = 0;
-    view.scoreShows = 0;
-    game.testi3();
-    EXPECT_EQ(s.score, 0);
-    EXPECT_EQ(view.redraws, 0);
-    EXPECT_EQ(view.scoreShows, 1);
-}
-
-TEST_F(RulesTest, BlocksHangingOverAGapFallOneCellPerCheckLowestFirst)
-{
-    start();
-    setBoard({"0000000", "0000000", "0000000", "0000000", "0000000", "0000000",
-              "0000000", "1000000", "2000000", "0000000", "0000000"});
-    game.testi3();
-    EXPECT_EQ(view.redraws, 4);
-    EXPECT_EQ(board(), (Rows{"0000000", "0000000", "0000000", "0000000", "0000000", "0000000",
-                             "0000000", "0000000", "0000000", "1000000", "2000000"}));
 }
 
 // A settle as deep as the board allows: every block of the upper half comes down six

@@ -30,26 +30,71 @@ TEST_F(RulesTest, StartUpBuildsWallsAndFloorAndSpawnsOnTheStartCells)
     EXPECT_EQ(view.interval, 1000);
 }
 
-TEST_F(RulesTest, SpawnOntoThreeFilledCellsEndsTheGameAfterTheHighScoreUpdate)
+// What a spawn makes of its three cells, (1, 3) to (1, 5): one filled cell leaves the
+// piece the player's, two take it from the player, three end the game, with the
+// high-score update run before the game is marked over.
+struct SpawnCase {
+    const char* name;
+    const char* topRow;
+    std::int16_t falling;
+    std::int16_t ended;
+};
+
+const SpawnCase kSpawnCases[] = {
+    {"NoCellFilled", "0000000", 1, 0},
+    {"LeftCellFilled", "0010000", 1, 0},
+    {"MiddleCellFilled", "0003000", 1, 0},
+    {"RightCellFilled", "0000200", 1, 0},
+    {"LeftAndMiddleFilled", "0021000", 0, 0},
+    {"LeftAndRightFilled", "0010300", 0, 0},
+    {"MiddleAndRightFilled", "0003200", 0, 0},
+    {"AllThreeFilled", "0023100", 0, 1},
+};
+
+void PrintTo(const SpawnCase& c, std::ostream* os) { *os << c.name; }
+
+class Spawn : public RulesTest, public ::testing::WithParamInterface<SpawnCase> {};
+
+TEST_P(Spawn, FilledSpawnCellsDecideWhoMovesThePiece)
 {
+    const SpawnCase& c = GetParam();
     start();
-    setBoard({"0023100", "0000000", "0000000", "0000000", "0000000", "0000000",
-              "0000000", "0000000", "0000000", "0000000", "0000000"});
-    bool sawOpenGame = false;
-    view.onHighScoreUpdate = [&](const GameState& st) { sawOpenGame = st.ended == 0 && view.gameText.empty(); };
-    colours.queue({1, 1, 1});
+    Rows rows = kEmptyRows;
+    rows[0] = c.topRow;
+    setBoard(rows);
+    bool updateSawOpenGame = false;
+    view.onHighScoreUpdate = [&](const GameState& st) { updateSawOpenGame = st.ended == 0 && view.gameText.empty(); };
+    colours.queue({1, 3, 1});
     view.keepCalls = true;
     game.uudet();
-    EXPECT_TRUE(sawOpenGame) << "the high-score update runs before the game is marked over";
-    EXPECT_EQ(view.gameOvers, 1);
-    EXPECT_EQ(s.ended, 1);
-    EXPECT_EQ(s.falling, 0);
-    EXPECT_EQ(view.gameText, "GAME");
-    EXPECT_EQ(view.overText, "OVER!");
-    EXPECT_EQ(view.calls, (std::vector<Call>{Call::HighScoreUpdate, Call::GameOverLabels, Call::Laitapalikat}));
-    EXPECT_EQ(board()[0], "0023100");
+
+    EXPECT_EQ(s.falling, c.falling);
+    EXPECT_EQ(s.ended, c.ended);
+    EXPECT_EQ(view.gameOvers, c.ended);
+    EXPECT_EQ(updateSawOpenGame, c.ended == 1) << "the high-score update runs before the game is marked over";
+    EXPECT_EQ(view.gameText, c.ended == 1 ? "GAME" : "");
+    EXPECT_EQ(view.overText, c.ended == 1 ? "OVER!" : "");
+    const std::vector<Call> gameOverCalls = {Call::HighScoreUpdate, Call::GameOverLabels, Call::Laitapalikat};
+    const std::vector<Call> spawnCalls = {Call::Laitapalikat};
+    EXPECT_EQ(view.calls, c.ended == 1 ? gameOverCalls : spawnCalls);
+    EXPECT_EQ(board()[0], c.topRow) << "the spawn writes nothing into the board";
+    EXPECT_EQ(pieceRows(), (std::array<std::int16_t, 3>{1, 1, 1}));
     EXPECT_EQ(pieceCols(), (std::array<std::int16_t, 3>{3, 4, 5}));
+
+    // Rotate and Left move only a piece the player still steers.
+    game.keyDown(key::Up);
+    game.keyDown(key::Left);
+    if (c.falling == 1) {
+        EXPECT_EQ(pieceColours(), (std::array<std::int16_t, 3>{1, 1, 3}));
+        EXPECT_EQ(s.col1, 2);
+    } else {
+        EXPECT_EQ(pieceColours(), (std::array<std::int16_t, 3>{1, 3, 1}));
+        EXPECT_EQ(s.col1, 3);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(TopRows, Spawn, ::testing::ValuesIn(kSpawnCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RulesTest, SpawnOntoTwoFilledCellsLetsTheFreeBlockFallAloneAndOverwritesAtTheLock)
 {
@@ -72,20 +117,6 @@ TEST_F(RulesTest, SpawnOntoTwoFilledCellsLetsTheFreeBlockFallAloneAndOverwritesA
     EXPECT_EQ(s.board[11][5], 2);
     EXPECT_EQ(s.score, 2);
     EXPECT_EQ(board()[0].substr(2, 3), "330");
-}
-
-TEST_F(RulesTest, SpawnOntoOneFilledCellLeavesThePieceSteerable)
-{
-    start();
-    setBoard({"0000200", "0000000", "0000000", "0000000", "0000000", "0000000",
-              "0000000", "0000000", "0000000", "0000000", "0000000"});
-    colours.queue({1, 3, 1});
-    game.uudet();
-    EXPECT_EQ(s.falling, 1);
-    game.keyDown(key::Up);
-    EXPECT_EQ(pieceColours(), (std::array<std::int16_t, 3>{1, 1, 3}));
-    game.keyDown(key::Left);
-    EXPECT_EQ(s.col1, 2);
 }
 
 TEST_F(RulesTest, AsetaOverwritesWhateverTheCellsHold)

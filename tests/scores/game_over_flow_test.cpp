@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include "filesystem_paths.h"
+#include "high_score_setup.h"
 #include "high_score_window.h"
-#include "high_scores.h"
 #include "main_window.h"
 #include "modal_answer.h"
 #include "queued_random.h"
 #include "test_folder.h"
+#include "test_window.h"
 
 namespace {
 
@@ -67,8 +69,6 @@ class GameOverFlow : public testing::Test {
 protected:
     GameOverFlow()
     {
-        colours.queue({1, 2, 3});
-        colours.queue({1, 2, 3});
         folder.put("hsco.dat", "A\r\n500\r\nB\r\n400\r\nC\r\n300\r\nD\r\n100\r\n");
     }
     ~GameOverFlow() override
@@ -80,10 +80,10 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    std::unique_ptr<MainWindow> makeWindow()
+    std::unique_ptr<test::TestWindow> makeWindow()
     {
-        auto window = std::make_unique<MainWindow>(&colours, sounds.path(),
-                                                   HighScores(HighScoreFile(folder.filePath("hsco.dat"))));
+        auto window = std::make_unique<test::TestWindow>(std::vector<QueuedRandom::Triple>{{1, 2, 3}, {1, 2, 3}},
+            [this](const QString&) { return HighScoreSetup{HighScorePlace{folder.filePath("hsco.dat"), {}}}; });
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         // Sound off: the lock would otherwise wait for its sound.
@@ -91,7 +91,7 @@ protected:
         return window;
     }
 
-    void playToTheEnd(MainWindow& window, std::int16_t scoreBeforeLock)
+    void playToTheEnd(test::TestWindow& window, std::int16_t scoreBeforeLock)
     {
         setBoard(window.game().state, kNearlyFullMiddle);
         window.game().state.score = scoreBeforeLock;
@@ -99,9 +99,7 @@ protected:
             window.runTick();
     }
 
-    const TestFolder sounds;
     const TestFolder folder;
-    QueuedRandom colours;
 };
 
 TEST_F(GameOverFlow, NewEntryIsAskedWrittenAndShownBeforeGameOver)
@@ -112,7 +110,7 @@ TEST_F(GameOverFlow, NewEntryIsAskedWrittenAndShownBeforeGameOver)
     struct UnderThePrompt {
         bool asked = false;
         QString gameLabel;
-        QByteArray fileBytes;
+        std::string fileBytes;
         bool highScoreWindowOpen = true;
         GameState before;
         GameState afterTickAndKeys;

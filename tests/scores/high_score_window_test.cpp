@@ -10,6 +10,7 @@
 #include <ostream>
 
 #include "high_score_table.h"
+#include "label_style.h"
 
 namespace {
 
@@ -19,10 +20,10 @@ using kevora::HighScoreWindow;
 HighScoreTable sampleTable()
 {
     return HighScoreTable::cleared()
-        .withEntry(1, QStringLiteral(""), 40000)
-        .withEntry(1, QStringLiteral("Cilla"), 9999999999)
-        .withEntry(1, QStringLiteral("Bert"), 500)
-        .withEntry(1, QStringLiteral("<b>Anna</b>"), 0);
+        .withEntry(1, "", 40000)
+        .withEntry(1, "Cilla", 9999999999)
+        .withEntry(1, "Z\xc3\xb6" "e", 500)
+        .withEntry(1, "<b>Anna</b>", 0);
 }
 
 struct LabelCase {
@@ -50,6 +51,8 @@ TEST_P(WindowLabel, StandsWhereTheLayoutPutsIt)
     EXPECT_EQ(label->font().family(), "Comic Sans MS");
     EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 14.25);
     EXPECT_EQ(label->font().bold(), QString::fromLatin1(GetParam().objectName) == "Label1");
+    // The same font rule as every other window's labels.
+    EXPECT_EQ(label->font(), kevora::gameFont(14.25, label->font().bold() ? QFont::Bold : QFont::Normal));
     EXPECT_TRUE(label->autoFillBackground());
     EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);
     // Names are shown as typed, never as markup.
@@ -64,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LabelCase{"Label2_2", {8, 104, 17, 25}, "3.", Qt::AlignLeft},
                     LabelCase{"Label2_3", {8, 136, 17, 25}, "4.", Qt::AlignLeft},
                     LabelCase{"nme1", {32, 40, 113, 25}, "<b>Anna</b>", Qt::AlignLeft},
-                    LabelCase{"nme2", {32, 72, 113, 25}, "Bert", Qt::AlignLeft},
+                    LabelCase{"nme2", {32, 72, 113, 25}, "Z\xc3\xb6" "e", Qt::AlignLeft},
                     LabelCase{"nme3", {32, 104, 113, 25}, "Cilla", Qt::AlignLeft},
                     LabelCase{"nme4", {32, 136, 113, 25}, "", Qt::AlignLeft},
                     LabelCase{"num1", {160, 40, 105, 25}, "0", Qt::AlignHCenter},

@@ -1,57 +1,108 @@
 #include "high_scores.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QEvent>
-#include <QInputDialog>
-#include <QLabel>
-#include <QMessageBox>
-
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <ostream>
-#include <utility>
+#include <string>
 #include <vector>
 
-#include "modal_answer.h"
-#include "test_folder.h"
+#include "high_score_texts.h"
 
 namespace {
 
-using kevora::HighScoreFile;
+using kevora::HighScorePlace;
 using kevora::HighScores;
 using kevora::HighScoreTable;
+using kevora::StoredFile;
+namespace fs = std::filesystem;
 
-const QByteArray kMissing = "<missing>";
+const std::string kMissing = "<missing>";
+const std::string kCleared = "Brunkel\r\n0\r\nBrunkel\r\n0\r\nBrunkel\r\n0\r\nBrunkel\r\n0\r\n";
+const fs::path kFile = "game/hsco.dat";
 
-// The name prompt and the failure message, answered by the test.
-struct Player {
-    explicit Player(QString answer = QString()) : name(std::move(answer)) {}
+// Files in memory, some of which cannot be read or written.
+class MemoryStore : public kevora::HighScoreStore {
+public:
+    std::map<fs::path, std::string> files;
+    std::map<fs::path, std::string> unreadable;  // path to reason
+    std::map<fs::path, std::string> unwritable;  // path to reason
+    std::vector<std::string> calls;
 
-    QString name;
-    int asked = 0;
-    std::vector<QString> failures;
-
-    HighScores scoresIn(const QString& path)
+    std::string bytesOf(const fs::path& file) const
     {
-        return HighScores(
-            HighScoreFile(path),
-            [this](QWidget*) {
-                ++asked;
-                return name;
-            },
-            [this](QWidget*, const QString& reason) { failures.push_back(reason); });
+        const auto it = files.find(file);
+        return it == files.end() ? kMissing : it->second;
     }
+
+    StoredFile read(const fs::path& file, std::size_t limit) override
+    {
+        calls.push_back("read " + file.generic_string());
+        if (const auto it = unreadable.find(file); it != unreadable.end())
+            return {StoredFile::State::Unreadable, {}, it->second};
+        const auto it = files.find(file);
+        if (it == files.end())
+            return {StoredFile::State::Missing, {}, {}};
+        return {StoredFile::State::Read, it->second.substr(0, limit), {}};
+    }
+    std::optional<std::string> replace(const fs::path& file, std::string_view bytes) override
+    {
+        calls.push_back("replace " + file.generic_string());
+        if (const auto it = unwritable.find(file); it != unwritable.end())
+            return it->second;
+        files[file] = std::string(bytes);
+        return std::nullopt;
+    }
+    bool canReplace(const fs::path& file) override { return unwritable.count(file) == 0; }
+};
+
+// The player's side: answers the prompt, sees the messages and the window.
+class Player : public kevora::HighScoreFrontEnd {
+public:
+    std::string name;
+    std::vector<std::string> failures;
+    std::vector<std::string> events;
+    std::optional<HighScoreTable> shown;  // the table of the open window
+
+    std::string askName() override
+    {
+        events.push_back("ask");
+        return name;
+    }
+    void reportFailure(const std::string& message) override
+    {
+        events.push_back("failure");
+        failures.push_back(message);
+    }
+    bool raiseWindow() override
+    {
+        if (!shown)
+            return false;
+        events.push_back("raise");
+        return true;
+    }
+    void openWindow(const HighScoreTable& table) override
+    {
+        events.push_back("open");
+        shown = table;
+    }
+};
+
+class Flow : public testing::Test {
+protected:
+    MemoryStore store;
+    Player player;
+    HighScores scores{HighScorePlace{kFile, {}}, store, player};
 };
 
 struct UpdateCase {
     const char* what;
-    QByteArray before;  // kMissing: no file
-    qint64 score;
+    std::string before;  // kMissing: no file
+    std::int64_t score;
     const char* name;
     bool newEntry;
-    QByteArray after;
+    std::string after;
 };
 
 void PrintTo(const UpdateCase& c, std::ostream* os)
@@ -59,22 +110,30 @@ void PrintTo(const UpdateCase& c, std::ostream* os)
     *os << c.what;
 }
 
-class Update : public testing::TestWithParam<UpdateCase> {};
+class Update : public Flow, public testing::WithParamInterface<UpdateCase> {};
 
-TEST_P(Update, AsksOnlyForANewEntryAndWritesTheNewTable)
+TEST_P(Update, AsksOnlyForANewEntryWritesTheNewTableAndShowsIt)
 {
     const UpdateCase& c = GetParam();
-    const TestFolder folder;
     if (c.before != kMissing)
-        folder.put("hsco.dat", c.before);
-    Player player{QString::fromUtf8(c.name)};
-    HighScores scores = player.scoresIn(folder.filePath("hsco.dat"));
+        store.files[kFile] = c.before;
+    player.name = c.name;
 
-    EXPECT_EQ(scores.update(c.score, nullptr), c.newEntry);
+    EXPECT_EQ(scores.update(c.score), c.newEntry);
 
-    EXPECT_EQ(player.asked, c.newEntry ? 1 : 0);
-    EXPECT_EQ(folder.bytesOf("hsco.dat"), c.after);
+    EXPECT_EQ(store.bytesOf(kFile), c.after);
     EXPECT_TRUE(player.failures.empty());
+    if (c.newEntry) {
+        // Asked, written and then shown, the new entry included.
+        EXPECT_EQ(player.events, (std::vector<std::string>{"ask", "open"}));
+        EXPECT_EQ(store.calls, (std::vector<std::string>{"read game/hsco.dat", "replace game/hsco.dat",
+                                                         "read game/hsco.dat"}));
+        ASSERT_TRUE(player.shown.has_value());
+        EXPECT_EQ(*player.shown, HighScoreTable::fromBytes(c.after));
+    } else {
+        EXPECT_TRUE(player.events.empty());
+        EXPECT_EQ(store.calls, (std::vector<std::string>{"read game/hsco.dat"}));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -101,204 +160,177 @@ INSTANTIATE_TEST_SUITE_P(
                    "", true, "A\r\n500\r\n\r\n450\r\nB\r\n400\r\nC\r\n300\r\n"},
         UpdateCase{"name_kept_as_typed", "A\r\n5\r\nB\r\n4\r\nC\r\n3\r\nD\r\n2\r\n", 6, "  Zo\xc3\xab, \"x\" ", true,
                    "  Zo\xc3\xab, \"x\" \r\n6\r\nA\r\n5\r\nB\r\n4\r\nC\r\n3\r\n"},
+        UpdateCase{"line_breaks_typed_into_the_name_are_dropped", "A\r\n5\r\nB\r\n4\r\nC\r\n3\r\nD\r\n2\r\n", 6,
+                   "x\r\ny", true, "xy\r\n6\r\nA\r\n5\r\nB\r\n4\r\nC\r\n3\r\n"},
         UpdateCase{"missing_file_counts_as_cleared", kMissing, 2, "First", true,
                    "First\r\n2\r\nBrunkel\r\n0\r\nBrunkel\r\n0\r\nBrunkel\r\n0\r\n"},
         UpdateCase{"missing_file_and_no_points_writes_nothing", kMissing, 0, "First", false, kMissing},
         UpdateCase{"unreadable_entries_count_as_cleared", "A\r\nlots\r\nB\r\n4\r\n", 1, "New", true,
-                   "New\r\n1\r\nBrunkel\r\n0\r\nB\r\n4\r\nBrunkel\r\n0\r\n"}),
+                   "New\r\n1\r\nBrunkel\r\n0\r\nB\r\n4\r\nBrunkel\r\n0\r\n"},
+        UpdateCase{"latin1_file_is_rewritten_in_utf8", "J\xf6rg\r\n5\r\nB\r\n4\r\nC\r\n3\r\nD\r\n2\r\n", 3, "N", true,
+                   "J\xc3\xb6rg\r\n5\r\nB\r\n4\r\nC\r\n3\r\nN\r\n3\r\n"}),
     [](const testing::TestParamInfo<UpdateCase>& info) { return std::string(info.param.what); });
 
-TEST(Clear, WritesTheClearedTableWhetherOrNotAFileWasThere)
+TEST_F(Flow, ClearWritesTheClearedTableWhetherOrNotAFileWasThere)
 {
-    const QByteArray cleared = "Brunkel\r\n0\r\nBrunkel\r\n0\r\nBrunkel\r\n0\r\nBrunkel\r\n0\r\n";
-    for (const QByteArray& before : {kMissing, QByteArray("A\r\n500\r\nB\r\n400\r\nC\r\n300\r\nD\r\n100\r\nmore\r\n")}) {
-        const TestFolder folder;
-        if (before != kMissing)
-            folder.put("hsco.dat", before);
-        Player player;
-        HighScores scores = player.scoresIn(folder.filePath("hsco.dat"));
-        scores.clear(nullptr);
-        EXPECT_EQ(folder.bytesOf("hsco.dat"), cleared) << before.toStdString();
-        EXPECT_EQ(player.asked, 0);
-    }
+    scores.clear();
+    EXPECT_EQ(store.bytesOf(kFile), kCleared);
+    store.files[kFile] = "A\r\n500\r\nB\r\n400\r\nC\r\n300\r\nD\r\n100\r\nmore\r\n";
+    scores.clear();
+    EXPECT_EQ(store.bytesOf(kFile), kCleared);
+    EXPECT_TRUE(player.events.empty());
 }
 
-TEST(Clear, NextEntryTakesRankOneOverBrunkel)
+TEST_F(Flow, AfterClearTheNextEntryTakesRankOneOverBrunkel)
 {
-    const TestFolder folder;
-    folder.put("hsco.dat", "A\r\n500\r\nB\r\n400\r\nC\r\n300\r\nD\r\n100\r\n");
-    Player player{QStringLiteral("Low")};
-    HighScores scores = player.scoresIn(folder.filePath("hsco.dat"));
-    scores.clear(nullptr);
-    EXPECT_TRUE(scores.update(2, nullptr));
-    EXPECT_EQ(folder.bytesOf("hsco.dat"), "Low\r\n2\r\nBrunkel\r\n0\r\nBrunkel\r\n0\r\nBrunkel\r\n0\r\n");
+    store.files[kFile] = "A\r\n500\r\nB\r\n400\r\nC\r\n300\r\nD\r\n100\r\n";
+    player.name = "Low";
+    scores.clear();
+    EXPECT_TRUE(scores.update(2));
+    EXPECT_EQ(store.bytesOf(kFile), "Low\r\n2\r\nBrunkel\r\n0\r\nBrunkel\r\n0\r\nBrunkel\r\n0\r\n");
 }
 
-// A rewrite that cannot succeed even for root: the temporary file's name would be
-// longer than the file system allows.
-QString unwritablePath(const TestFolder& folder, const QByteArray& bytes)
+TEST_F(Flow, ShowOpensOneWindowReadOnceAndOnlyRaisesItAfterwards)
 {
-    const QString name(250, u'h');
-    folder.put(name, bytes);
-    return folder.filePath(name);
-}
+    store.files[kFile] = "A\r\n500\r\nB\r\n400\r\nC\r\n300\r\nD\r\n100\r\n";
+    scores.show();
+    ASSERT_TRUE(player.shown.has_value());
+    EXPECT_EQ(player.shown->entry(1).name, "A");
 
-TEST(FailedSave, IsReportedWithItsReasonAndTheGameGoesOn)
-{
-    const TestFolder folder;
-    const QByteArray before = "A\r\n500\r\nB\r\n400\r\nC\r\n300\r\nD\r\n100\r\n";
-    const QString path = unwritablePath(folder, before);
-    Player player{QStringLiteral("New")};
-    HighScores scores = player.scoresIn(path);
-
-    EXPECT_TRUE(scores.update(600, nullptr));
-    ASSERT_EQ(player.failures.size(), 1u);
-    EXPECT_TRUE(player.failures.front().contains(QDir::toNativeSeparators(path)));
-    EXPECT_EQ(folder.bytesOf(QFileInfo(path).fileName()), before);
-
-    scores.clear(nullptr);
-    EXPECT_EQ(player.failures.size(), 2u);
-    EXPECT_EQ(folder.bytesOf(QFileInfo(path).fileName()), before);
+    // A new entry and a Clear while it is open: it only comes to the front.
+    player.name = "New";
+    EXPECT_TRUE(scores.update(900));
+    scores.clear();
+    scores.show();
+    EXPECT_EQ(player.events, (std::vector<std::string>{"open", "ask", "raise", "raise"}));
+    EXPECT_EQ(store.calls, (std::vector<std::string>{"read game/hsco.dat", "read game/hsco.dat",
+                                                     "replace game/hsco.dat", "replace game/hsco.dat"}));
+    EXPECT_EQ(player.shown->entry(1).name, "A");
 }
 
 // Regression: a file that was there but could not be read counted as the cleared
 // table, and the next entry wrote over every score in it.
-TEST(FailedSave, FileThatCannotBeReadIsLeftAloneAndReported)
+TEST_F(Flow, FileThatCannotBeReadIsLeftAloneAndReported)
 {
-    const TestFolder folder;
-    folder.put("hsco.dat/kept", "A\r\n500\r\n");
-    Player player{QStringLiteral("New")};
-    HighScores scores = player.scoresIn(folder.filePath("hsco.dat"));
+    store.unreadable[kFile] = "Permission denied";
+    player.name = "New";
 
-    EXPECT_FALSE(scores.update(600, nullptr));
-    EXPECT_EQ(player.asked, 0);
+    EXPECT_FALSE(scores.update(600));
+
+    EXPECT_EQ(player.events, (std::vector<std::string>{"failure"}));
     ASSERT_EQ(player.failures.size(), 1u);
-    EXPECT_TRUE(player.failures.front().contains(QDir::toNativeSeparators(folder.filePath("hsco.dat"))));
-    EXPECT_EQ(folder.bytesOf("hsco.dat/kept"), "A\r\n500\r\n");
+    EXPECT_EQ(player.failures.front(),
+              std::string(kevora::kNotSavedText) + "\n" + fs::path(kFile).make_preferred().string()
+                  + " could not be read: Permission denied");
+    EXPECT_EQ(store.calls, (std::vector<std::string>{"read game/hsco.dat"}));
+    // The window shows what it can: the cleared table, and no failure.
+    scores.show();
+    EXPECT_EQ(*player.shown, HighScoreTable::cleared());
+    EXPECT_EQ(player.failures.size(), 1u);
 }
 
-TEST(FailedSave, TellsThePlayerInAMessageBox)
+TEST_F(Flow, FailedWriteIsReportedWithItsReasonKeepsTheOldBytesAndTheGameGoesOn)
 {
-    const TestFolder folder;
-    const QString path = unwritablePath(folder, "A\r\n5\r\nB\r\n4\r\nC\r\n3\r\nD\r\n2\r\n");
-    HighScores scores(HighScoreFile(path), [](QWidget*) { return QStringLiteral("New"); });
-    QString shown;
-    answerNextModal<QMessageBox>([&shown](QMessageBox* box) {
-        shown = box->windowTitle() + "|" + box->text();
-        box->accept();
-    });
-    EXPECT_TRUE(scores.update(6, nullptr));
-    EXPECT_TRUE(shown.startsWith("Highscore|The high-score table could not be saved.")) << shown.toStdString();
-    EXPECT_TRUE(shown.contains(QDir::toNativeSeparators(path))) << shown.toStdString();
+    const std::string before = "A\r\n500\r\nB\r\n400\r\nC\r\n300\r\nD\r\n100\r\n";
+    store.files[kFile] = before;
+    store.unwritable[kFile] = "No space left on device";
+    player.name = "New";
+
+    EXPECT_TRUE(scores.update(600));
+    ASSERT_EQ(player.failures.size(), 1u);
+    EXPECT_EQ(player.failures.front(),
+              std::string(kevora::kNotSavedText) + "\n" + fs::path(kFile).make_preferred().string()
+                  + " could not be written: No space left on device");
+    EXPECT_EQ(store.bytesOf(kFile), before);
+    // The window still opens, with the table the file holds.
+    EXPECT_EQ(player.events, (std::vector<std::string>{"ask", "failure", "open"}));
+    EXPECT_EQ(*player.shown, HighScoreTable::fromBytes(before));
+
+    scores.clear();
+    EXPECT_EQ(player.failures.size(), 2u);
+    EXPECT_EQ(store.bytesOf(kFile), before);
 }
 
-struct PromptAnswer {
-    const char* what;
-    bool accept;
-    const char* typed;
-    const char* storedName;
+TEST_F(Flow, ReadsNoMoreThanTheReadLimit)
+{
+    store.files[kFile] = "A\r\n4\r\nB\r\n3\r\nC\r\n2\r\nD\r\n1\r\n" + std::string(2 * HighScoreTable::kReadLimit, 'x');
+    EXPECT_EQ(scores.table().entry(4).score, 1);
+}
+
+class Seeded : public Flow {
+protected:
+    const fs::path beside = "program/hsco.dat";
+    const fs::path data = "home/data/hsco.dat";
+    HighScores seeded{HighScorePlace{data, beside}, store, player};
 };
 
-void PrintTo(const PromptAnswer& c, std::ostream* os)
+TEST_F(Seeded, UntilTheFirstWriteTheTableBesideTheProgramIsRead)
+{
+    const std::string stored = "Anna\r\n500\r\nBert\r\n400\r\nCilla\r\n300\r\nDan\r\n200\r\n";
+    store.files[beside] = stored;
+    EXPECT_EQ(seeded.table(), HighScoreTable::fromBytes(stored));
+
+    player.name = "Eve";
+    EXPECT_TRUE(seeded.update(900));
+    EXPECT_EQ(store.bytesOf(data), "Eve\r\n900\r\nAnna\r\n500\r\nBert\r\n400\r\nCilla\r\n300\r\n");
+    EXPECT_EQ(store.bytesOf(beside), stored);
+
+    // Clear in the new place does not bring the old table back.
+    seeded.clear();
+    EXPECT_EQ(seeded.table(), HighScoreTable::cleared());
+}
+
+TEST_F(Seeded, ASeedThatCannotBeReadIsNoFailure)
+{
+    store.unreadable[beside] = "Is a directory";
+    player.name = "Eve";
+    EXPECT_EQ(seeded.table(), HighScoreTable::cleared());
+    EXPECT_TRUE(seeded.update(1));
+    EXPECT_TRUE(player.failures.empty());
+    EXPECT_EQ(store.bytesOf(data), "Eve\r\n1\r\nBrunkel\r\n0\r\nBrunkel\r\n0\r\nBrunkel\r\n0\r\n");
+}
+
+TEST_F(Seeded, AnUnreadableFileInTheNewPlaceIsStillAFailure)
+{
+    store.files[beside] = kCleared;
+    store.unreadable[data] = "Permission denied";
+    EXPECT_FALSE(seeded.update(1));
+    EXPECT_EQ(player.failures.size(), 1u);
+}
+
+struct PlaceCase {
+    const char* what;
+    bool besideReplaceable;
+    const char* dataDir;
+    HighScorePlace expected;
+};
+
+void PrintTo(const PlaceCase& c, std::ostream* os)
 {
     *os << c.what;
 }
 
-class Prompt : public testing::TestWithParam<PromptAnswer> {};
+class Place : public testing::TestWithParam<PlaceCase> {};
 
-TEST_P(Prompt, IsTheModalNameDialogAndItsAnswerIsStored)
+TEST_P(Place, IsBesideTheProgramWhenItCanBeReplacedThereElseTheDataFolderSeeded)
 {
-    const TestFolder folder;
-    folder.put("hsco.dat", "A\r\n500\r\nB\r\n400\r\nC\r\n300\r\nD\r\n100\r\n");
-    HighScores scores(HighScoreFile(folder.filePath("hsco.dat")));
-    QString seen;
-    bool modal = false;
-    answerNextModal<QInputDialog>([&](QInputDialog* dialog) {
-        seen = dialog->windowTitle() + "|" + dialog->labelText() + "|" + dialog->textValue();
-        modal = dialog->isModal();
-        dialog->setTextValue(QString::fromUtf8(GetParam().typed));
-        if (GetParam().accept)
-            dialog->accept();
-        else
-            dialog->reject();
-    });
-
-    EXPECT_TRUE(scores.update(450, nullptr));
-
-    EXPECT_EQ(seen, "Highscore|Give your name for the highscore:|");
-    EXPECT_TRUE(modal);
-    EXPECT_EQ(folder.bytesOf("hsco.dat"),
-              "A\r\n500\r\n" + QByteArray(GetParam().storedName) + "\r\n450\r\nB\r\n400\r\nC\r\n300\r\n");
+    MemoryStore store;
+    if (!GetParam().besideReplaceable)
+        store.unwritable[fs::path("program") / "hsco.dat"] = "read-only";
+    const HighScorePlace place = HighScorePlace::choose("program", GetParam().dataDir, store);
+    EXPECT_EQ(place.file, GetParam().expected.file);
+    EXPECT_EQ(place.seed, GetParam().expected.seed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, Prompt,
-                         testing::Values(PromptAnswer{"typed", true, " Zo\xc3\xab ", " Zo\xc3\xab "},
-                                         PromptAnswer{"confirmed_empty", true, "", ""},
-                                         PromptAnswer{"cancelled", false, "typed then cancelled", ""}),
-                         [](const testing::TestParamInfo<PromptAnswer>& info) { return std::string(info.param.what); });
-
-void deleteClosedWindows()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-class Show : public testing::Test {
-protected:
-    Show() { folder.put("hsco.dat", "A\r\n500\r\nB\r\n400\r\nC\r\n300\r\nD\r\n100\r\n"); }
-    ~Show() override
-    {
-        if (scores.window() != nullptr)
-            scores.window()->close();
-        deleteClosedWindows();
-    }
-
-    const TestFolder folder;
-    Player player;
-    HighScores scores = player.scoresIn(folder.filePath("hsco.dat"));
-};
-
-TEST_F(Show, TwiceGivesOneWindowReadOnce)
-{
-    scores.show();
-    QPointer<kevora::HighScoreWindow> first = scores.window();
-    ASSERT_FALSE(first.isNull());
-    EXPECT_TRUE(first->isVisible());
-
-    // A new entry and a Clear while it is open: it only comes to the front.
-    player.name = QStringLiteral("New");
-    EXPECT_TRUE(scores.update(900, nullptr));
-    scores.clear(nullptr);
-    scores.show();
-    EXPECT_EQ(scores.window(), first.data());
-    EXPECT_EQ(first->nameLabel(0)->text(), "A");
-    EXPECT_EQ(first->scoreLabel(0)->text(), "500");
-
-    // Closed and opened again, it shows the file as it is now.
-    first->close();
-    deleteClosedWindows();
-    EXPECT_TRUE(first.isNull());
-    scores.show();
-    ASSERT_NE(scores.window(), nullptr);
-    EXPECT_EQ(scores.window()->nameLabel(0)->text(), "Brunkel");
-    EXPECT_EQ(scores.window()->scoreLabel(0)->text(), "0");
-}
-
-// Regression: Show right after a close, before the closed window was deleted,
-// raised the dying window and no window stayed on screen.
-TEST_F(Show, RightAfterACloseOpensAFreshWindow)
-{
-    scores.show();
-    QPointer<kevora::HighScoreWindow> first = scores.window();
-    first->close();
-    folder.put("hsco.dat", "Z\r\n7\r\nB\r\n4\r\nC\r\n3\r\nD\r\n1\r\n");
-    scores.show();
-    ASSERT_NE(scores.window(), nullptr);
-    EXPECT_NE(scores.window(), first.data());
-    EXPECT_TRUE(scores.window()->isVisible());
-    EXPECT_EQ(scores.window()->nameLabel(0)->text(), "Z");
-    deleteClosedWindows();
-    EXPECT_TRUE(first.isNull());
-    EXPECT_NE(scores.window(), nullptr);
-}
+// Regression: in an installed game the folder beside the program is read-only, and
+// every score was lost in silence.
+INSTANTIATE_TEST_SUITE_P(
+    Folders, Place,
+    testing::Values(PlaceCase{"writable_program_folder", true, "data", {fs::path("program") / "hsco.dat", {}}},
+                    PlaceCase{"read_only_program_folder", false, "data",
+                              {fs::path("data") / "hsco.dat", fs::path("program") / "hsco.dat"}},
+                    // Nowhere else to go: the file stays, and a failed write is told.
+                    PlaceCase{"no_data_folder", false, "", {fs::path("program") / "hsco.dat", {}}}),
+    [](const testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.what); });
 
 }  // namespace

@@ -1,6 +1,6 @@
 # Runs kevora-replay on SCRIPT and compares its standard output, standard error and
-# exit status with the files beside the script.
-execute_process(COMMAND ${REPLAY} ${SCRIPT} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+# exit status with the files beside the script. EMULATOR, where given, runs it (Wine).
+execute_process(COMMAND ${EMULATOR} ${REPLAY} ${SCRIPT} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
 get_filename_component(dir ${SCRIPT} DIRECTORY)
 get_filename_component(name ${SCRIPT} NAME_WE)
 set(wantStatus 0)

@@ -3,10 +3,6 @@
 // pause, the file holds byte for byte the old table or the new one, and reads back.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -14,44 +10,55 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <thread>
 
-#include "high_score_file.h"
+#include "high_score_table.h"
 #include "kill_test_tables.h"
+#include "standard_high_score_file.h"
 
 extern char** environ;
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr int kKills = 240;
 
-QByteArray bytesOf(const QString& path)
+std::string bytesOf(const fs::path& path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+    std::ifstream in(path, std::ios::binary);
+    return in ? std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()) : "<unreadable>";
 }
 
-TEST(HighScoreKill, EveryKillLeavesTheOldTableOrTheNewOne)
+// A writer program for each store: the standard library's and the desktop's.
+class HighScoreKill : public testing::TestWithParam<const char*> {};
+
+TEST_P(HighScoreKill, EveryKillLeavesTheOldTableOrTheNewOne)
 {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString path = folder.filePath(QString::fromLatin1(kevora::HighScoreFile::kFileName));
+    std::random_device device;
+    const fs::path folder = fs::temp_directory_path() / ("kevora-kill-" + std::to_string(device()));
+    ASSERT_TRUE(fs::create_directory(folder));
+    const fs::path path = folder / "hsco.dat";
     const kevora::HighScoreTable tables[2] = {kevora::test::killTestTable(0), kevora::test::killTestTable(1)};
-    const QByteArray written[2] = {tables[0].toBytes(), tables[1].toBytes()};
+    const std::string written[2] = {tables[0].toBytes(), tables[1].toBytes()};
     ASSERT_NE(written[0].size(), written[1].size());
-    ASSERT_FALSE(kevora::HighScoreFile(path).write(tables[0]).has_value());
+    kevora::StandardHighScoreFile store;
+    ASSERT_FALSE(store.replace(path, written[0]).has_value());
 
     const std::uint64_t seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937_64 rng(seed);
-    const std::string writer = KEVORA_HIGH_SCORE_WRITER;
-    const std::string target = path.toStdString();
+    const std::string writer = GetParam();
+    const std::string target = path.string();
     int changed = 0;
     for (int kill = 0; kill < kKills; ++kill) {
-        const QByteArray before = bytesOf(path);
+        const std::string before = bytesOf(path);
         char* argv[] = {const_cast<char*>(writer.c_str()), const_cast<char*>(target.c_str()), nullptr};
         int ready[2];
         ASSERT_EQ(pipe(ready), 0);
@@ -76,20 +83,35 @@ TEST(HighScoreKill, EveryKillLeavesTheOldTableOrTheNewOne)
         ASSERT_EQ(waitpid(pid, &status, 0), pid);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself, status " << status;
 
-        const QByteArray after = bytesOf(path);
+        const std::string after = bytesOf(path);
         ASSERT_TRUE(after == written[0] || after == written[1])
             << "kill " << kill << " left " << after.size() << " bytes that are neither table";
-        const kevora::HighScoreFile::Reading reading = kevora::HighScoreFile(path).load();
-        ASSERT_FALSE(reading.failure.has_value()) << qPrintable(*reading.failure);
-        EXPECT_TRUE(reading.table == tables[after == written[0] ? 0 : 1]) << "kill " << kill;
+        const kevora::StoredFile stored = store.read(path, kevora::HighScoreTable::kReadLimit);
+        ASSERT_EQ(stored.state, kevora::StoredFile::State::Read) << stored.reason;
+        EXPECT_TRUE(kevora::HighScoreTable::fromBytes(stored.bytes) == tables[after == written[0] ? 0 : 1])
+            << "kill " << kill;
         changed += after != before ? 1 : 0;
     }
-    const int leftovers = static_cast<int>(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size()) - 1;
+    const auto files = std::distance(fs::directory_iterator(folder), fs::directory_iterator());
+    const int leftovers = static_cast<int>(files) - 1;
+    fs::remove_all(folder);
     std::cout << kKills << " kills, " << changed << " found the file changed since the kill before, " << leftovers
               << " unfinished temporary files left beside it\n";
     // Kills that all fell between whole writes of the same table would prove nothing.
     EXPECT_GT(changed, kKills / 10);
     EXPECT_LT(changed, kKills);
 }
+
+const char* const kWriters[] = {
+    KEVORA_STANDARD_WRITER,
+#if defined(KEVORA_DESKTOP_WRITER)
+    KEVORA_DESKTOP_WRITER,
+#endif
+};
+
+INSTANTIATE_TEST_SUITE_P(Stores, HighScoreKill, testing::ValuesIn(kWriters),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return fs::path(info.param).filename().string();
+                         });
 
 }  // namespace

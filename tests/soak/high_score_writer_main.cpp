@@ -4,8 +4,8 @@
 
 #include <cstdio>
 
-#include "high_score_file.h"
 #include "kill_test_tables.h"
+#include "writer_store.h"
 
 int main(int argc, char** argv)
 {
@@ -13,11 +13,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: high_score_writer PATH\n");
         return 2;
     }
-    const kevora::HighScoreFile file(QString::fromLocal8Bit(argv[1]));
-    const kevora::HighScoreTable tables[2] = {kevora::test::killTestTable(0), kevora::test::killTestTable(1)};
+    const std::filesystem::path path = argv[1];
+    const std::string tables[2] = {kevora::test::killTestTable(0).toBytes(), kevora::test::killTestTable(1).toBytes()};
+    kevora::HighScoreStore& store = kevora::test::writerStore();
     for (unsigned long long round = 0;; ++round) {
-        if (const auto problem = file.write(tables[round % 2])) {
-            std::fprintf(stderr, "high_score_writer: %s\n", qPrintable(*problem));
+        if (const auto problem = store.replace(path, tables[round % 2])) {
+            std::fprintf(stderr, "high_score_writer: %s\n", problem->c_str());
             return 1;
         }
         // One byte on standard output says the writing has begun, so the test can

@@ -1,5 +1,6 @@
-// A long run of the rules: millions of ticks mixed with random keys, New Game and
-// random colours, with the game's invariants checked after every single event.
+// Runs of the rules: ticks mixed with random keys, New Game and random colours, with
+// the game's invariants checked after every single event. A short run from a fixed
+// seed, and a long one of millions of ticks from a fresh seed every time.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -10,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "board_rows.h"
 #include "game.h"
 #include "key_codes.h"
 #include "label_texts.h"
@@ -22,24 +24,11 @@ namespace {
 using kevora::Game;
 using kevora::GameState;
 
-#if defined(__SANITIZE_ADDRESS__)
-// The sanitizer build runs the same soak at a fraction of the length so it stays
-// seconds long there too.
-constexpr long long kTicks = 2000000;
-constexpr std::int16_t kBestScoreAtLeast = 3000;
-#else
-constexpr long long kTicks = 10000000;
-constexpr std::int16_t kBestScoreAtLeast = 6000;
-#endif
-
 std::string boardText(const GameState& s)
 {
     std::string text;
-    for (int row = 0; row < kevora::kGridRows; ++row) {
-        for (int col = 0; col < kevora::kGridCols; ++col)
-            text += static_cast<char>('0' + s.board[row][col]);
-        text += '\n';
-    }
+    for (const std::string& row : kevora::playfieldRows(s.board))
+        text += row + '\n';
     return text;
 }
 
@@ -87,11 +76,37 @@ std::string brokenLink(const GameState& s, const kevora::RecordingPresentation& 
     return {};
 }
 
-TEST(RulesSoak, RandomKeysNewGameAndColoursKeepEveryInvariant)
+struct SoakRun {
+    const char* name;
+    long long ticks;
+    std::uint64_t seed;  // 0: a fresh one every run
+    // What a run of that length must have played, or the rules were not exercised.
+    long long gamesEndedAtLeast;
+    long long locksAtLeast;
+    std::int16_t bestScoreAtLeast;
+};
+
+const SoakRun kSoakRuns[] = {
+    {"ShortFromAFixedSeed", 100000, 20261222, 30, 5000, 3000},
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizer build runs the long soak at a fraction of the length so it stays
+    // seconds long there too.
+    {"LongFromAFreshSeed", 2000000, 0, 100, 100000, 3000},
+#else
+    {"LongFromAFreshSeed", 10000000, 0, 100, 500000, 6000},
+#endif
+};
+
+class RulesSoak : public testing::TestWithParam<SoakRun> {};
+
+TEST_P(RulesSoak, RandomKeysNewGameAndColoursKeepEveryInvariant)
 {
-    // A fresh seed every run, printed on failure; KEVORA_SOAK_SEED replays one.
+    const SoakRun& run = GetParam();
+    // A fresh seed is printed on failure; KEVORA_SOAK_SEED replays one.
     const char* fixedSeed = std::getenv("KEVORA_SOAK_SEED");
-    const std::uint64_t seed = fixedSeed ? std::strtoull(fixedSeed, nullptr, 10) : std::random_device{}();
+    const std::uint64_t seed = run.seed != 0 ? run.seed
+        : fixedSeed                          ? std::strtoull(fixedSeed, nullptr, 10)
+                                             : std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937_64 rng(seed);
     auto chance = [&rng](int inMillion) { return static_cast<int>(rng() % 1000000) < inMillion; };
@@ -121,7 +136,7 @@ TEST(RulesSoak, RandomKeysNewGameAndColoursKeepEveryInvariant)
     long long newGames = 0;
     long long gamesEnded = 0;
     std::int16_t bestScore = 0;
-    while (ticks < kTicks) {
+    while (ticks < run.ticks) {
         const GameState before = game.state;
         const long long gameOversBefore = view.gameOvers;
         std::string event;
@@ -176,11 +191,14 @@ TEST(RulesSoak, RandomKeysNewGameAndColoursKeepEveryInvariant)
         if (s.score > bestScore)
             bestScore = s.score;
     }
-    std::cout << ticks << " ticks, " << events << " events, " << gamesEnded << " games ended, best score "
-              << bestScore << '\n';
-    // A run that never ends a game or scores a run has not exercised the rules.
-    EXPECT_GT(gamesEnded, 100) << "after " << newGames << " New Games";
-    EXPECT_GT(bestScore, kBestScoreAtLeast) << "the fast levels were never reached";
+    std::cout << ticks << " ticks, " << events << " events, " << gamesEnded << " games ended, " << view.snd2
+              << " locks, best score " << bestScore << '\n';
+    EXPECT_GT(gamesEnded, run.gamesEndedAtLeast) << "after " << newGames << " New Games";
+    EXPECT_GT(view.snd2, run.locksAtLeast) << "the soak should play many whole pieces";
+    EXPECT_GT(bestScore, run.bestScoreAtLeast) << "the fast levels were never reached";
 }
+
+INSTANTIATE_TEST_SUITE_P(Runs, RulesSoak, testing::ValuesIn(kSoakRuns),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

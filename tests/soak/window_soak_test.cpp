@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 
@@ -29,21 +28,18 @@
 
 #include "board_text.h"
 #include "headless_test_main.h"
-#include "high_score_file.h"
-#include "high_scores.h"
-#include "main_window.h"
 #include "queued_random.h"
 #include "state_invariants.h"
+#include "test_window.h"
 
 namespace {
 
+constexpr long long kTicks = 100000;
 #if defined(__SANITIZE_ADDRESS__)
 // The sanitizer keeps freed memory in quarantine, so resident memory says nothing
-// there; its leak checker watches instead, over a shorter run.
-constexpr long long kTicks = 100000;
+// there; its leak checker watches instead.
 constexpr bool kMeasureMemory = false;
 #else
-constexpr long long kTicks = 100000;
 constexpr bool kMeasureMemory = true;
 #endif
 constexpr long long kWarmUpTicks = 10000;
@@ -93,22 +89,16 @@ TEST(WindowSoak, TicksKeysMenusAndGameOversKeepMemoryFlatAndQtQuiet)
     std::mt19937_64 rng(seed);
     auto chance = [&rng](int inMillion) { return static_cast<int>(rng() % 1000000) < inMillion; };
 
-    // Sounds come from an empty folder: every sound falls back at once to the alert.
-    QTemporaryDir sounds;
-    ASSERT_TRUE(sounds.isValid());
-    kevora::QueuedRandom colours;
-    auto queueColours = [&] {
-        while (colours.queued() < 2)
-            colours.queue({static_cast<std::int16_t>(1 + rng() % 3), static_cast<std::int16_t>(1 + rng() % 3),
-                static_cast<std::int16_t>(1 + rng() % 3)});
+    auto randomPiece = [&rng]() -> kevora::QueuedRandom::Triple {
+        return {static_cast<std::int16_t>(1 + rng() % 3), static_cast<std::int16_t>(1 + rng() % 3),
+            static_cast<std::int16_t>(1 + rng() % 3)};
     };
-    queueColours();
-    // The table lives in a folder of the test's own; the name prompt and any message
-    // are the game's real dialogs.
-    QTemporaryDir scores;
-    ASSERT_TRUE(scores.isValid());
-    kevora::MainWindow window(&colours, sounds.path(),
-        kevora::HighScores(kevora::HighScoreFile(scores.filePath(QString::fromLatin1(kevora::HighScoreFile::kFileName)))));
+    // The name prompt and any message are the game's real dialogs.
+    kevora::test::TestWindow window({randomPiece(), randomPiece()});
+    auto queueColours = [&] {
+        while (window.colours().queued() < 2)
+            window.colours().queue(randomPiece());
+    };
     window.show();
     QCoreApplication::processEvents();
     window.timer().stop();  // the test drives every tick itself
@@ -175,23 +165,16 @@ TEST(WindowSoak, TicksKeysMenusAndGameOversKeepMemoryFlatAndQtQuiet)
     EXPECT_TRUE(kevora::test::qtWarnings().empty()) << "Qt warned:\n" << warnings;
 }
 
-// The window a storm test plays in: colours of one kind, sounds from an empty folder,
-// the table in a folder of the test's own.
+// The window a storm test plays in: the test window, shown, with pieces of one kind.
 struct QuietWindow {
     QuietWindow()
+        : window(std::make_unique<kevora::test::TestWindow>(std::vector<kevora::QueuedRandom::Triple>(8, {1, 2, 3})))
     {
-        for (int i = 0; i < 8; ++i)
-            colours.queue({1, 2, 3});
-        window = std::make_unique<kevora::MainWindow>(&colours, sounds.path(),
-            kevora::HighScores(kevora::HighScoreFile(scores.filePath(QStringLiteral("hsco.dat")))));
         window->show();
         QCoreApplication::processEvents();
     }
 
-    QTemporaryDir sounds;
-    QTemporaryDir scores;
-    kevora::QueuedRandom colours;
-    std::unique_ptr<kevora::MainWindow> window;
+    std::unique_ptr<kevora::test::TestWindow> window;
 };
 
 void postKeys(Qt::Key key, int count)
@@ -205,7 +188,7 @@ void postKeys(Qt::Key key, int count)
 TEST(WindowStorm, TenThousandQueuedKeysAreEachHandledOnce)
 {
     QuietWindow quiet;
-    kevora::MainWindow& window = *quiet.window;
+    kevora::test::TestWindow& window = *quiet.window;
     const kevora::GameState& state = window.game().state;
     const QLabel* pauseLabel = window.findChild<QLabel*>(QStringLiteral("psLabel"));
     ASSERT_NE(pauseLabel, nullptr);
@@ -234,12 +217,12 @@ TEST(WindowStorm, TenThousandQueuedKeysAreEachHandledOnce)
 TEST(WindowStorm, TicksDueUnderTheNamePromptRunNoRules)
 {
     QuietWindow quiet;
-    kevora::MainWindow& window = *quiet.window;
+    kevora::test::TestWindow& window = *quiet.window;
     kevora::GameState& state = window.game().state;
     // Columns 3 to 5 filled below the spawn row with no line of three: the piece
     // locks at once and the next spawn ends the game, with points enough to enter
     // the cleared table.
-    kevora::test::setBoard(state, kevora::test::nearlyFullMiddle());
+    kevora::test::setPlayfield(state, kevora::test::nearlyFullMiddle());
 
     // While the prompt is open, ticks fall due: Qt holds back the clock's own timer
     // while its timeout is still running, so the test delivers twenty ticks itself,

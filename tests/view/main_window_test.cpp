@@ -3,15 +3,17 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 #include "board_text.h"
+#include "filesystem_paths.h"
 #include "key_codes.h"
 #include "main_window.h"
 #include "queued_random.h"
+#include "test_window.h"
 
 using namespace kevora;
-using kevora::test::setBoard;
+using kevora::test::setPlayfield;
+using kevora::test::TestWindow;
 
 Q_DECLARE_METATYPE(Qt::Alignment)
 
@@ -46,44 +48,39 @@ void sendKey(QWidget* receiver, Qt::Key key, bool autoRepeat = false)
     QApplication::sendEvent(receiver, &press);
 }
 
-// The window with colours the test chooses and sounds from an empty folder.
+// The test window, with a table no game here can enter.
 struct Fixture {
     Fixture(std::initializer_list<QueuedRandom::Triple> pieces = {{1, 2, 3}, {1, 2, 3}})
+        : window(std::make_unique<TestWindow>(std::vector<QueuedRandom::Triple>(pieces), &unbeatenScores))
     {
-        for (const QueuedRandom::Triple& piece : pieces)
-            colours.queue(piece);
-        window = std::make_unique<MainWindow>(&colours, sounds.path(), unbeatenScores());
     }
 
-    // A table no game here can enter, so no game's end opens the name prompt; should
-    // one open all the same, it answers at once instead of waiting for a player.
-    HighScores unbeatenScores() const
+    // No game's end opens the name prompt; should one open all the same, it answers
+    // at once instead of waiting for a player.
+    static HighScoreSetup unbeatenScores(const QString& path)
     {
-        const QString path = sounds.filePath(QStringLiteral("hsco.dat"));
         QFile file(path);
         if (file.open(QIODevice::WriteOnly))
             file.write(QByteArray("a\r\n32767\r\n").repeated(HighScoreTable::kRanks));
-        return HighScores(HighScoreFile(path), [](QWidget*) { return QString(); },
-                          [](QWidget*, const QString& reason) { qWarning() << reason; });
+        return HighScoreSetup{HighScorePlace{toPath(path), {}}, [](QWidget*) { return QString(); },
+                              [](QWidget*, const QString& reason) { qWarning() << reason; }};
     }
 
     void endTheGame()
     {
-        setBoard(window->game().state, kNearlyFullMiddle);
+        setPlayfield(window->game().state, kNearlyFullMiddle);
         for (int i = 0; i < 3 && window->game().state.ended == 0; ++i)
             window->runTick();
     }
 
-    QTemporaryDir sounds;
-    QueuedRandom colours;
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<TestWindow> window;
 };
 
 // A window whose end-of-game update tries to run a tick, as the name prompt's own
 // event loop does when the timer falls due under it.
-class TickUnderPromptWindow final : public MainWindow {
+class TickUnderPromptWindow final : public TestWindow {
 public:
-    using MainWindow::MainWindow;
+    using TestWindow::TestWindow;
 
     void highScoreUpdate(const GameState& state) override
     {
@@ -196,7 +193,7 @@ void MainWindowTest::controlsSitWhereTheLayoutPutsThem()
 void MainWindowTest::windowAfterStartUp()
 {
     Fixture fixture;
-    MainWindow& window = *fixture.window;
+    TestWindow& window = *fixture.window;
     QCOMPARE(window.windowTitle(), QStringLiteral("Kevora"));
     QCOMPARE(window.centralWidget()->size(), QSize(369, 368));
     QCOMPARE(window.minimumSize(), window.maximumSize());
@@ -320,7 +317,7 @@ void MainWindowTest::otherKeysAreLeftToTheControls()
 void MainWindowTest::pShowsAndHidesPaused()
 {
     Fixture fixture;
-    MainWindow& window = *fixture.window;
+    TestWindow& window = *fixture.window;
     sendKey(&window.surface(), Qt::Key_P);
     QCOMPARE(labelText(window, "psLabel"), QStringLiteral("PAUSED"));
     window.runTick();
@@ -346,7 +343,7 @@ void MainWindowTest::newGameStartsAfresh()
     QFETCH(bool, afterGameOver);
     QFETCH(bool, byF2);
     Fixture fixture({{1, 2, 3}, {1, 2, 3}, {2, 2, 1}});
-    MainWindow& window = *fixture.window;
+    TestWindow& window = *fixture.window;
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     if (afterGameOver) {
@@ -383,7 +380,7 @@ void MainWindowTest::newGameStartsAfresh()
 void MainWindowTest::lockOnFullSpawnShowsGameOver()
 {
     Fixture fixture;
-    MainWindow& window = *fixture.window;
+    TestWindow& window = *fixture.window;
     QCOMPARE(labelText(window, "viesti"), QString());
     fixture.endTheGame();
     QCOMPARE(window.game().state.ended, std::int16_t(1));
@@ -399,12 +396,8 @@ void MainWindowTest::lockOnFullSpawnShowsGameOver()
 
 void MainWindowTest::tickDuringNamePromptIsDropped()
 {
-    QueuedRandom colours;
-    colours.queue({1, 2, 3});
-    colours.queue({1, 2, 3});
-    QTemporaryDir sounds;
-    TickUnderPromptWindow window(&colours, sounds.path());
-    setBoard(window.game().state, kNearlyFullMiddle);
+    TickUnderPromptWindow window({{1, 2, 3}, {1, 2, 3}});
+    setPlayfield(window.game().state, kNearlyFullMiddle);
     for (int i = 0; i < 3 && window.game().state.ended == 0; ++i)
         window.runTick();
     QCOMPARE(window.updates, 1);
@@ -430,9 +423,9 @@ void MainWindowTest::toggleSoundTwiceGivesSoundOn()
 void MainWindowTest::repaintShowsTheBoardWithThePieceOnTop()
 {
     Fixture fixture({{2, 1, 2}});
-    MainWindow& window = *fixture.window;
+    TestWindow& window = *fixture.window;
     GameState& state = window.game().state;
-    setBoard(state, {"0033300", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000",
+    setPlayfield(state, {"0033300", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000",
                      "0000000", "0000000", "1000003"});
     state.curRow = 4;
     state.drawY = 17;
@@ -456,7 +449,7 @@ void MainWindowTest::repaintShowsTheBoardWithThePieceOnTop()
 void MainWindowTest::tickIntervalFollowsTheRules()
 {
     Fixture fixture;
-    MainWindow& window = *fixture.window;
+    TestWindow& window = *fixture.window;
     window.game().addPoints(3000);
     window.runTick();
     QCOMPARE(window.timer().interval(), 400);
@@ -466,7 +459,7 @@ void MainWindowTest::tickIntervalFollowsTheRules()
 void MainWindowTest::aboutOpenedTwiceGivesOneWindow()
 {
     Fixture fixture;
-    MainWindow& window = *fixture.window;
+    TestWindow& window = *fixture.window;
     action(window, "about")->trigger();
     QPointer<AboutWindow> first = window.aboutWindow();
     QVERIFY(first != nullptr);
@@ -487,7 +480,7 @@ void MainWindowTest::aboutOpenedTwiceGivesOneWindow()
     QCOMPARE(first->findChild<QLabel*>(QStringLiteral("Label1_0"))->text(), QStringLiteral("KE"));
     QCOMPARE(first->findChild<QLabel*>(QStringLiteral("Label1_1"))->text(), QStringLiteral("VORA"));
     QPushButton* ok = first->okButton();
-    QCOMPARE(ok->text(), QStringLiteral("&OK"));  // shows "OK", Alt+O presses it
+    QCOMPARE(ok->text(), QStringLiteral("OK"));
     QCOMPARE(ok->geometry(), QRect(112, 96, 49, 25));
     QVERIFY(!ok->isDefault());
     QCOMPARE(first->focusWidget(), ok);
@@ -509,7 +502,7 @@ void MainWindowTest::aboutOpenedTwiceGivesOneWindow()
 void MainWindowTest::aboutWindowKeepsGameKeysAway()
 {
     Fixture fixture;
-    MainWindow& window = *fixture.window;
+    TestWindow& window = *fixture.window;
     window.showAbout();
     const GameState before = window.game().state;
     for (Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Down, Qt::Key_P})
@@ -526,7 +519,7 @@ void MainWindowTest::aboutWindowKeepsGameKeysAway()
 void MainWindowTest::closingTheMainWindowStopsPlayButLeavesAbout()
 {
     Fixture fixture;
-    MainWindow& window = *fixture.window;
+    TestWindow& window = *fixture.window;
     window.show();
     window.showAbout();
     QPointer<AboutWindow> about = window.aboutWindow();

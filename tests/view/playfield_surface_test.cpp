@@ -3,22 +3,23 @@
 #include <random>
 
 #include "board_text.h"
+#include "forwarding_presentation.h"
 #include "game.h"
 #include "playfield_surface.h"
 #include "queued_random.h"
+#include "recording_presentation.h"
 #include "reference_drawer.h"
 
 using namespace kevora;
 using kevora::test::emptyBoard;
-using kevora::test::setBoard;
+using kevora::test::setPlayfield;
 
 namespace {
 
 enum class Role { Outline, Highlight, Face, Shadow, Disc };
 
-// The tile layout as the game's artwork describes it, one painted stretch per
-// row: later stretches paint over earlier ones, and everything unpainted is the
-// black outline.
+// The layout every tile is painted in, one stretch per row: later stretches paint
+// over earlier ones, and everything unpainted is the black outline.
 struct Stretch {
     int fromY, toY, fromX, toX;
     Role role;
@@ -110,9 +111,9 @@ GameState pieceAt(std::array<std::int16_t, 3> colours, std::array<std::int16_t, 
 
 // Runs the real rules and draws every operation both on the surface and with the
 // plain reference drawer, comparing the two pictures after each one.
-class MirroredPresentation final : public Presentation {
+class MirroredPresentation final : public ForwardingPresentation {
 public:
-    explicit MirroredPresentation(PlayfieldSurface& s) : surface(s), reference(s.tiles()) {}
+    explicit MirroredPresentation(PlayfieldSurface& s) : ForwardingPresentation(recorder), surface(s), reference(s.tiles()) {}
 
     void tyhjenna(const GameState& state) override
     {
@@ -133,14 +134,9 @@ public:
         ++redraws;
         check();
     }
-    void scoreLabel(const GameState&) override {}
-    void pauseLabel(bool) override {}
-    void gameOverLabels(bool) override {}
-    void tickInterval(std::int16_t) override {}
-    void playSound(SoundEffect) override {}
-    void highScoreUpdate(const GameState&) override {}
-    void showHighScoreWindow() override {}
 
+    // Labels, sounds and high scores are only recorded.
+    RecordingPresentation recorder;
     PlayfieldSurface& surface;
     test::ReferenceDrawer reference;
     int redraws = 0;
@@ -219,12 +215,12 @@ void PlayfieldSurfaceTest::emptyBoardDrawsBlackAndLeavesTheEdgesUndrawn()
 {
     PlayfieldSurface surface;
     GameState state;
-    setBoard(state, {"1111111", "2222222", "3333333", "1111111", "2222222", "3333333", "1111111", "2222222",
+    setPlayfield(state, {"1111111", "2222222", "3333333", "1111111", "2222222", "3333333", "1111111", "2222222",
                      "3333333", "1111111", "2222222"});
     surface.drawBoard(state);
     QVERIFY(lastColumnAndRowBlack(surface.image()));
 
-    setBoard(state, emptyBoard());
+    setPlayfield(state, emptyBoard());
     surface.drawBoard(state);
     QImage black(kSurfaceWidth, kSurfaceHeight, QImage::Format_RGB32);
     black.fill(Qt::black);
@@ -248,13 +244,13 @@ void PlayfieldSurfaceTest::drawBoardDrawsEachCellsTile()
     PlayfieldSurface surface;
     GameState state;
     // Start from a different picture so that every cell really has to change.
-    setBoard(state, QStringList(kRows, QStringLiteral("2222222")));
+    setPlayfield(state, QStringList(kRows, QStringLiteral("2222222")));
     surface.drawBoard(state);
-    setBoard(state, board);
+    setPlayfield(state, board);
     surface.drawBoard(state);
     for (int row = 1; row <= kRows; ++row)
         for (int col = 1; col <= kCols; ++col) {
-            const auto tile = tileForCode(static_cast<std::int16_t>(board[row - 1][col - 1].digitValue()));
+            const auto tile = tileForCode(state.board[std::size_t(row)][std::size_t(col)]);
             QVERIFY2(cellShows(surface, row, col, *tile), qPrintable(QStringLiteral("cell %1,%2").arg(row).arg(col)));
         }
     QVERIFY(lastColumnAndRowBlack(surface.image()));
@@ -264,9 +260,13 @@ void PlayfieldSurfaceTest::valuesWithoutTileKeepTheCellsOldPicture()
 {
     PlayfieldSurface surface;
     GameState state;
-    setBoard(state, QStringList(kRows, QStringLiteral("3333333")));
+    setPlayfield(state, QStringList(kRows, QStringLiteral("3333333")));
     surface.drawBoard(state);
-    setBoard(state, QStringList(kRows, QStringLiteral("9090909")));
+    // Codes no tile is drawn for, which no board text can hold: 9 in the odd columns.
+    setPlayfield(state, emptyBoard());
+    for (int row = 1; row <= kRows; ++row)
+        for (int col = 1; col <= kCols; col += 2)
+            state.board[std::size_t(row)][std::size_t(col)] = 9;
     state.board[5][2] = -1;
     surface.drawBoard(state);
     for (int row = 1; row <= kRows; ++row)
@@ -296,7 +296,7 @@ void PlayfieldSurfaceTest::tyhjennaThenLaitapalikatLeavesThePieceAsBefore()
     const auto x = static_cast<std::int16_t>((col - 1) * kCellPixels);
     const auto y = static_cast<std::int16_t>((row - 1) * kCellPixels);
     GameState state = pieceAt({3, 1, 2}, {x, std::int16_t(x + 32), std::int16_t(x + 64)}, {y, y, y});
-    setBoard(state, board);
+    setPlayfield(state, board);
     surface.drawBoard(state);
     surface.laitapalikat(state);
     const QImage before = surface.image();
@@ -312,7 +312,7 @@ void PlayfieldSurfaceTest::laitapalikatDrawsOverOccupiedCells()
     // After a game over the piece stays on the filled spawn cells and is drawn on top.
     PlayfieldSurface surface;
     GameState state = pieceAt({1, 2, 1}, {64, 96, 128}, {0, 0, 0});
-    setBoard(state, {"0033300", "0012300", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000",
+    setPlayfield(state, {"0033300", "0012300", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000",
                      "0000000", "0000000", "0000000"});
     surface.drawBoard(state);
     surface.laitapalikat(state);
@@ -326,7 +326,7 @@ void PlayfieldSurfaceTest::blockWithoutColourDrawsNothing()
 {
     PlayfieldSurface surface;
     GameState state;
-    setBoard(state, QStringList(kRows, QStringLiteral("2222222")));
+    setPlayfield(state, QStringList(kRows, QStringLiteral("2222222")));
     surface.drawBoard(state);
     state = pieceAt({0, 4, -3}, {0, 32, 64}, {0, 0, 0});
     surface.laitapalikat(state);
@@ -353,7 +353,7 @@ void PlayfieldSurfaceTest::copyOffTheCellGridForgetsTheCellsItTouches()
     PlayfieldSurface surface;
     test::ReferenceDrawer reference(surface.tiles());
     GameState state;
-    setBoard(state, QStringList(kRows, QStringLiteral("1111111")));
+    setPlayfield(state, QStringList(kRows, QStringLiteral("1111111")));
     surface.drawBoard(state);
     reference.drawBoard(state);
     surface.copyTile(Tile::b3, x, y);
@@ -453,13 +453,13 @@ void PlayfieldSurfaceTest::onlyChangedCellsAreRepainted()
     surface.show();
     QVERIFY(QTest::qWaitForWindowExposed(&surface));
     GameState state;
-    setBoard(state, {"0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000",
+    setPlayfield(state, {"0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000",
                      "0000000", "0120000", "3123000"});
     surface.drawBoard(state);
     QCoreApplication::processEvents();
     PaintRecorder recorder;
     surface.installEventFilter(&recorder);
-    setBoard(state, board);
+    setPlayfield(state, board);
     surface.drawBoard(state);
     QCoreApplication::processEvents();
     if (changed.isEmpty()) {
@@ -477,7 +477,7 @@ void PlayfieldSurfaceTest::doubleDensityShowsEachPixelAsASquare()
 {
     PlayfieldSurface surface;
     GameState state;
-    setBoard(state, {"1230000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000",
+    setPlayfield(state, {"1230000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000", "0000000",
                      "0000000", "0000000", "3210321"});
     surface.drawBoard(state);
     QImage shown(kSurfaceWidth * 2, kSurfaceHeight * 2, QImage::Format_RGB32);

@@ -6,10 +6,10 @@
 
 namespace kevora::test {
 
-// Writes the playfield from eleven rows of seven characters, top row first: the
-// digits 0..9 are colour codes, so '9' is a value no tile is drawn for. Walls and
-// floor are left as they are.
-void setBoard(GameState& state, const QStringList& rows);
+// Writes the 77 playfield cells from eleven rows of seven digits 0 to 3, top row
+// first, as Qt's data tables carry them; walls and floor are left as they are.
+// Throws std::invalid_argument on a bad row, as the board-rows reader does.
+void setPlayfield(GameState& state, const QStringList& rows);
 
 // Eleven rows of '0'.
 QStringList emptyBoard();

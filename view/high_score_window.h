@@ -10,7 +10,7 @@ class QLabel;
 
 namespace kevora {
 
-// Form3: the four entries under a red title. It shows the table it was given when
+// `Form3`: the four entries under a red title. It shows the table it was given when
 // it was made and never refreshes; closing it destroys it.
 class HighScoreWindow : public QWidget {
     Q_OBJECT
@@ -21,7 +21,8 @@ public:
     static constexpr int kWidth = 270;
     static constexpr int kHeight = 186;
 
-    // No parent: the window lives apart from the main window and outlasts it.
+    // No parent: the window lives apart from the main window and may stay open
+    // after the main window has closed.
     explicit HighScoreWindow(const HighScoreTable& table);
 
     QLabel* title() const;

@@ -1,0 +1,26 @@
+# The Windows build, included by the top-level CMakeLists.txt when cross-building.
+if(NOT CMAKE_SYSTEM_PROCESSOR STREQUAL x86_64)
+    # wine64 runs no 32-bit program, and says nothing when it refuses one.
+    message(FATAL_ERROR "Kevora's Windows build is x86_64 only; use cmake/mingw_w64_toolchain.cmake")
+endif()
+
+include(${CMAKE_CURRENT_LIST_DIR}/wine_tests.cmake)
+
+# GoogleTest from the sources Debian ships (libgtest-dev), built with the same compiler.
+set(KEVORA_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's sources")
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+add_subdirectory(${KEVORA_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+
+add_subdirectory(rules)
+add_subdirectory(tools)
+if(EXISTS ${PROJECT_SOURCE_DIR}/win32/CMakeLists.txt)
+    add_subdirectory(win32)
+endif()
+
+add_subdirectory(tests/wine)
+add_subdirectory(tests/rules)
+add_subdirectory(tests/scripts)
+if(EXISTS ${PROJECT_SOURCE_DIR}/tests/win32/CMakeLists.txt)
+    add_subdirectory(tests/win32)
+endif()

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace kevora {
+
+// The high scores' own words, the same on every front end.
+inline constexpr const char* kHighscoreTitle = "Highscore";
+inline constexpr const char* kNamePromptText = "Give your name for the highscore:";
+inline constexpr const char* kNotSavedText = "The high-score table could not be saved.";
+
+}  // namespace kevora

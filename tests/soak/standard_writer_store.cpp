@@ -1,0 +1,12 @@
+#include "standard_high_score_file.h"
+#include "writer_store.h"
+
+namespace kevora::test {
+
+HighScoreStore& writerStore()
+{
+    static StandardHighScoreFile store;
+    return store;
+}
+
+}  // namespace kevora::test
