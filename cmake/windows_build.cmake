@@ -13,6 +13,8 @@ set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 add_subdirectory(${KEVORA_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
 
 add_subdirectory(rules)
+add_subdirectory(scores)
+add_subdirectory(sound)
 add_subdirectory(tools)
 if(EXISTS ${PROJECT_SOURCE_DIR}/win32/CMakeLists.txt)
     add_subdirectory(win32)

@@ -1,7 +1,10 @@
 #include "high_score_window.h"
 
+#include <string>
+
 #include "label_style.h"
 #include "resource_ids.h"
+#include "utf16_text.h"
 #include "window_class.h"
 
 namespace kevora {
@@ -28,13 +31,18 @@ HighScoreWindow::HighScoreWindow(HINSTANCE instance, const DisplayScale& scale, 
 {
 }
 
-void HighScoreWindow::show(const std::function<HighScoreRows()>& load)
+bool HighScoreWindow::raise()
 {
-    if (window != nullptr) {
-        ShowWindow(window, SW_SHOWNORMAL);
-        SetForegroundWindow(window);
-        return;
-    }
+    if (window == nullptr)
+        return false;
+    ShowWindow(window, SW_SHOWNORMAL);
+    BringWindowToTop(window);
+    SetForegroundWindow(window);
+    return true;
+}
+
+void HighScoreWindow::open(const HighScoreTable& table)
+{
     const RECT frame = windowRectForClient(scale.pixels(kClientArea.left), scale.pixels(kClientArea.top),
                                            scale.pixels(kClientArea.right - kClientArea.left),
                                            scale.pixels(kClientArea.bottom - kClientArea.top), kStyle, 0, false);
@@ -42,8 +50,7 @@ void HighScoreWindow::show(const std::function<HighScoreRows()>& load)
                     frame.bottom - frame.top, nullptr, nullptr, instance, this);
     if (window == nullptr)
         return;
-    // The load step: the table is read once, before the window is first seen.
-    fill(load());
+    fill(table);
     ShowWindow(window, SW_SHOWNORMAL);
     SetForegroundWindow(window);
 }
@@ -84,11 +91,12 @@ void HighScoreWindow::onCreate()
     }
 }
 
-void HighScoreWindow::fill(const HighScoreRows& rows)
+void HighScoreWindow::fill(const HighScoreTable& table)
 {
     for (std::size_t rank = 0; rank < nme.size(); ++rank) {
-        setLabelText(nme[rank], rows.names[rank].c_str());
-        setLabelText(num[rank], rows.scores[rank].c_str());
+        const HighScoreTable::Entry& entry = table.entry(int(rank) + 1);
+        setLabelText(nme[rank], toUtf16(entry.name).c_str());
+        setLabelText(num[rank], std::to_wstring(entry.score).c_str());
     }
 }
 

@@ -3,20 +3,13 @@
 #include <windows.h>
 
 #include <array>
-#include <functional>
-#include <string>
 
 #include "display_scale.h"
 #include "gdi_handles.h"
+#include "high_score_table.h"
 #include "open_windows.h"
 
 namespace kevora {
-
-// What the window shows: the four names and the four scores, as text.
-struct HighScoreRows {
-    std::array<std::wstring, 4> names;
-    std::array<std::wstring, 4> scores;
-};
 
 // `Form3`, "Highscore": the table as it was when the window opened. It stays open
 // apart from the game window, and only the player closes it.
@@ -26,9 +19,10 @@ public:
 
     HighScoreWindow(HINSTANCE instance, const DisplayScale& scale, OpenWindows& windows);
 
-    // Opens the window with the rows load gives, or brings the open one to the
-    // front without calling load.
-    void show(const std::function<HighScoreRows()>& load);
+    // Opens a new window showing table; it keeps showing it while it stays open.
+    void open(const HighScoreTable& table);
+    // Brings the open window to the front; false when none is open.
+    bool raise();
 
     HWND handle() const { return window; }
     void attach(HWND handle) { window = handle; }
@@ -38,7 +32,7 @@ private:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void onCreate();
     void onDestroy();
-    void fill(const HighScoreRows& rows);
+    void fill(const HighScoreTable& table);
 
     HINSTANCE instance;
     DisplayScale scale;

@@ -19,7 +19,9 @@ Font gameFont(int quarterPoints, bool bold, const DisplayScale& scale)
 
 HWND addLabel(HWND parent, const LabelSpec& spec, const DisplayScale& scale)
 {
-    const DWORD style = WS_CHILD | WS_VISIBLE | SS_NOPREFIX | (spec.centred ? SS_CENTER : SS_LEFT);
+    // A left-aligned label cuts a long text at its edge rather than wrapping it
+    // onto a second line that its height would hide.
+    const DWORD style = WS_CHILD | WS_VISIBLE | SS_NOPREFIX | (spec.centred ? SS_CENTER : SS_LEFTNOWORDWRAP);
     HWND label = CreateWindowExW(0, L"STATIC", spec.text, style, scale.pixels(spec.left), scale.pixels(spec.top),
                                  scale.pixels(spec.width), scale.pixels(spec.height), parent, nullptr,
                                  reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)), nullptr);

@@ -44,7 +44,8 @@ bool MainWindow::registerClass(HINSTANCE instance)
 MainWindow::MainWindow(HINSTANCE instance, const DisplayScale& scale, OpenWindows& windows, RandomSource* random)
     : instance(instance), scale(scale), windows(windows), game(*this, random != nullptr ? *random : clockRandom),
       sound(programFolder()), screen(instance, scale), about(instance, scale, windows),
-      highScores(instance, scale, windows), logoFont(gameFont(63, false, scale)),
+      scoreWindow(instance, scale, windows), scoreDialogs(instance, scoreWindow),
+      highScores(HighScoreFile::placeAtStartUp(scoreFile), scoreFile, scoreDialogs), logoFont(gameFont(63, false, scale)),
       smallFont(gameFont(51, false, scale)), messageFont(gameFont(72, true, scale)),
       accelerators(LoadAcceleratorsW(instance, MAKEINTRESOURCEW(IDR_ACCELERATORS)))
 {
@@ -100,6 +101,7 @@ LRESULT MainWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 void MainWindow::onCreate()
 {
     windows.opened();
+    scoreDialogs.setOwner(window);
     screen.create(window, kScreenLeft, kScreenTop, [this] { repaintPlayfield(); });
     buildLabels();
     SetTimer(window, kKello, interval, nullptr);
@@ -141,6 +143,7 @@ void MainWindow::onDestroy()
 {
     // The clock goes with the window, so play stops; the other windows stay.
     KillTimer(window, kKello);
+    scoreDialogs.setOwner(nullptr);
     window = nullptr;
     windows.closed();
 }
@@ -224,17 +227,22 @@ void MainWindow::playSound(SoundEffect effect)
     sound.play(effect);
 }
 
-void MainWindow::highScoreUpdate(const GameState&)
+void MainWindow::highScoreUpdate(const GameState& state)
 {
+    // The name prompt is modal over this window: no key or menu command reaches the
+    // game until it is answered, and the ticks its message loop lets through are
+    // dropped by the guard, since this runs inside a tick.
+    highScores.update(std::int64_t(state.score));
 }
 
 void MainWindow::showHighScoreWindow()
 {
-    highScores.show([] { return HighScoreRows{}; });
+    highScores.show();
 }
 
 void MainWindow::clearHighScores()
 {
+    highScores.clear();
 }
 
 }  // namespace kevora

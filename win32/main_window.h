@@ -9,7 +9,10 @@
 #include "display_scale.h"
 #include "game.h"
 #include "gdi_handles.h"
+#include "high_score_dialogs.h"
+#include "high_score_file.h"
 #include "high_score_window.h"
+#include "high_scores.h"
 #include "open_windows.h"
 #include "playfield_surface.h"
 #include "presentation.h"
@@ -75,7 +78,10 @@ private:
     SoundPlayer sound;
     PlayfieldSurface screen;
     AboutWindow about;
-    HighScoreWindow highScores;
+    HighScoreWindow scoreWindow;
+    HighScoreFile scoreFile;
+    HighScoreDialogs scoreDialogs;
+    HighScores highScores;
     Font logoFont;
     Font smallFont;
     Font messageFont;

@@ -1,6 +1,8 @@
 #include "name_prompt.h"
 
+#include "high_score_texts.h"
 #include "resource_ids.h"
+#include "utf16_text.h"
 
 namespace kevora {
 
@@ -16,6 +18,8 @@ struct PromptState {
 
 void onInit(HWND dialog)
 {
+    SetWindowTextW(dialog, toUtf16(kHighscoreTitle).c_str());
+    SetDlgItemTextW(dialog, IDC_PROMPT_TEXT, toUtf16(kNamePromptText).c_str());
     SendDlgItemMessageW(dialog, IDC_NAME_FIELD, EM_SETLIMITTEXT, kNameLimit, 0);
     SetFocus(GetDlgItem(dialog, IDC_NAME_FIELD));
 }

@@ -4,15 +4,12 @@
 #include <mmsystem.h>
 
 #include "program_folder.h"
+#include "sound_check.h"
 #include "whole_file.h"
 
 namespace kevora {
 
 namespace {
-// Far more than any sound the game would play to its end; the check of the
-// file's bytes turns away anything longer before it is handed to the system.
-constexpr std::size_t kReadLimit = 32u * 1024 * 1024;
-
 SoundPlayer::Outcome fallBack()
 {
     MessageBeep(MB_OK);
@@ -29,13 +26,16 @@ const wchar_t* SoundPlayer::fileName(SoundEffect effect)
 
 SoundPlayer::Outcome SoundPlayer::play(SoundEffect effect)
 {
-    const FileBytes file = readWholeFile(inFolder(folder, fileName(effect)), kReadLimit);
-    if (file.status != FileBytes::Status::Read)
+    const std::wstring path = inFolder(folder, fileName(effect));
+    // Enough of the file to tell one too big to be a sound the game plays.
+    const FileBytes file = readWholeFile(path, SoundCheck::kLargestFileBytes + 1);
+    if (file.status != FileBytes::Status::Read || !SoundCheck::plays(file.bytes))
         return fallBack();
-    // The bytes just checked are the ones played: the file is read once, by its wide
-    // path, and nothing can swap it in between.
-    const BOOL played = PlaySoundW(reinterpret_cast<LPCWSTR>(file.bytes.data()), nullptr,
-                                   SND_MEMORY | SND_SYNC | SND_NODEFAULT);
+    // Played by its wide path, so a folder named outside the system's code page
+    // plays too. From the file rather than from the bytes read: a sound played from
+    // memory is read as far as its chunks claim, and the system bounds a file's
+    // chunks by the file.
+    const BOOL played = PlaySoundW(path.c_str(), nullptr, SND_FILENAME | SND_SYNC | SND_NODEFAULT);
     return played ? Outcome::Played : fallBack();
 }
 

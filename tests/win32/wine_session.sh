@@ -181,3 +181,41 @@ row_showing() {  # screenshot name, seven digits
     done
     return 1
 }
+
+# Twelve pieces that stack in columns 3 to 5 without a line of three: eleven lock,
+# one a row, for 2 points each, and the twelfth finds its spawn cells filled.
+game_to_end_colours=(123 231 123 231 123 231 123 231 123 231 123 231)
+game_to_end_score=22
+
+# Drops every piece straight down until the name prompt of the game's end appears;
+# prints the prompt's window id.
+play_until_prompt() {  # seconds
+    local start=$SECONDS prompt i
+    xdotool windowactivate --sync "$main_id" >/dev/null 2>&1 || true
+    while [ $((SECONDS - start)) -lt "$1" ]; do
+        for i in 1 2 3 4 5; do
+            xdotool key --clearmodifiers Down
+            sleep 0.02
+        done
+        prompt=$(xdotool search --onlyvisible --name '^Highscore$' 2>/dev/null | head -n 1) || true
+        if [ -n "$prompt" ]; then
+            printf '%s\n' "$prompt"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# Answers the name prompt with name and Enter.
+answer_prompt() {  # prompt id, name
+    xdotool windowactivate --sync "$1" >/dev/null 2>&1 || true
+    sleep 0.2
+    xdotool type --delay 30 "$2"
+    xdotool key Return
+    wait_gone "$1" 5 || fail "the name prompt did not close on Enter"
+}
+
+# The eight lines of a table file, each ended by CR LF.
+table_bytes() {  # name1 score1 ... name4 score4
+    printf '%s\r\n' "$@"
+}
