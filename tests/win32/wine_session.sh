@@ -34,7 +34,7 @@ end_session() {
     if [ -n "${keep_shots:-}" ] && ls "$scratch"/*.png >/dev/null 2>&1; then
         mkdir -p "$keep_shots" && cp "$scratch"/*.png "$keep_shots"/
     fi
-    rm -rf "$scratch"
+    [ -n "${KEVORA_KEEP_SCRATCH:-}" ] || rm -rf "$scratch"
 }
 
 # Sets scratch, DISPLAY and the Wine environment; everything goes when the test ends.
