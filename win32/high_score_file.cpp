@@ -21,11 +21,20 @@ public:
     explicit TemporaryFile(const std::wstring& folder)
     {
         std::wstring name(MAX_PATH + 1, L'\0');
-        if (folder.size() < MAX_PATH - 14 && GetTempFileNameW(folder.c_str(), L"hsc", 0, name.data()) != 0) {
-            name.resize(wcslen(name.c_str()));
+        if (folder.size() >= MAX_PATH - 14) {
+            error = ERROR_FILENAME_EXCED_RANGE;
+            return;
+        }
+        const UINT unique = GetTempFileNameW(folder.c_str(), L"hsc", 0, name.data());
+        error = GetLastError();
+        name.resize(wcslen(name.c_str()));
+        // Wine gives a name even when the file could not be made (a read-only
+        // folder): the file itself is the answer.
+        if (unique != 0 && GetFileAttributesW(name.c_str()) != INVALID_FILE_ATTRIBUTES) {
             path = std::move(name);
-        } else {
-            error = GetLastError();
+            error = 0;
+        } else if (error == 0) {
+            error = ERROR_ACCESS_DENIED;
         }
     }
     ~TemporaryFile()
