@@ -4,7 +4,6 @@
 #include <shlobj.h>
 
 #include <algorithm>
-#include <system_error>
 
 #include "program_folder.h"
 #include "utf16_text.h"
@@ -85,6 +84,23 @@ std::string because(const char* step, DWORD error)
     return std::string(step) + ": " + systemMessage(error);
 }
 
+// Makes the folder and any folders missing above it; the error when one cannot be
+// made. The standard library's own call would bring its whole file-copying code and
+// its streams into the program.
+DWORD madeFolder(const std::wstring& folder)
+{
+    if (folder.empty() || CreateDirectoryW(folder.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS)
+        return 0;
+    if (GetLastError() != ERROR_PATH_NOT_FOUND)
+        return GetLastError();
+    const std::size_t parentEnd = folder.find_last_of(L"\\/");
+    if (parentEnd == std::wstring::npos || parentEnd == 0)
+        return ERROR_PATH_NOT_FOUND;
+    if (const DWORD error = madeFolder(folder.substr(0, parentEnd)))
+        return error;
+    return CreateDirectoryW(folder.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS ? 0 : GetLastError();
+}
+
 std::filesystem::path dataFolder()
 {
     wchar_t folder[MAX_PATH] = {};
@@ -110,10 +126,8 @@ StoredFile HighScoreFile::read(const std::filesystem::path& file, std::size_t li
 std::optional<std::string> HighScoreFile::replace(const std::filesystem::path& file, std::string_view bytes)
 {
     // The data folder does not exist before the first write there.
-    std::error_code made;
-    std::filesystem::create_directories(file.parent_path(), made);
-    if (made)
-        return "its folder cannot be created: " + made.message();
+    if (const DWORD error = madeFolder(file.parent_path().wstring()))
+        return because("its folder cannot be created", error);
 
     TemporaryFile temporary(file.parent_path().wstring());
     if (!temporary.made())
