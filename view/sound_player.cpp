@@ -32,27 +32,9 @@ Uint16 bufferFrames(int frequency)
 // A chunk of a WAV file may claim more bytes than the file holds, and SDL sizes its
 // buffer by the claim: a broken file of a hundred bytes could make every sound ask
 // for gigabytes. Every claim is cut down to the bytes really there before SDL reads.
-// SDL also takes a file whose "RIFF" header is missing and that starts straight with
-// "WAVE"; its chunks then start right after those four bytes.
 QByteArray withChunkSizesCutToFile(const QByteArray& wav)
 {
-    constexpr qsizetype kRiffHeader = 12;
-    constexpr qsizetype kBareWaveHeader = 4;
-    constexpr qsizetype kChunkHeader = 8;
-    QByteArray cut = wav;
-    qsizetype at = wav.startsWith("WAVE") ? kBareWaveHeader : kRiffHeader;
-    while (at + kChunkHeader <= cut.size()) {
-        const qsizetype body = at + kChunkHeader;
-        const qsizetype present = cut.size() - body;
-        quint32 claimed = qFromLittleEndian<quint32>(cut.constData() + at + 4);
-        if (claimed > quint64(present)) {
-            claimed = quint32(present);
-            qToLittleEndian(claimed, cut.data() + at + 4);
-        }
-        // Chunks start on even offsets.
-        at = body + qsizetype(claimed) + qsizetype(claimed & 1U);
-    }
-    return cut;
+    return QByteArray::fromStdString(SoundCheck::withClaimsCut(wav.toStdString()));
 }
 }  // namespace
 

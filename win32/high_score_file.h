@@ -1,0 +1,23 @@
+#pragma once
+
+#include "high_score_place.h"
+#include "high_score_store.h"
+
+namespace kevora {
+
+// The high-score file as the Windows game reads and replaces it, by wide paths: the
+// rewrite goes to a temporary file in the same folder, flushed to the disk, then
+// moved over the old file in one step.
+class HighScoreFile : public HighScoreStore {
+public:
+    StoredFile read(const std::filesystem::path& file, std::size_t limit) override;
+    [[nodiscard]] std::optional<std::string> replace(const std::filesystem::path& file,
+                                                     std::string_view bytes) override;
+    bool canReplace(const std::filesystem::path& file) override;
+
+    // The place chosen with the program's own folder and the player's data folder,
+    // %APPDATA%\Kevora.
+    static HighScorePlace placeAtStartUp(HighScoreStore& store);
+};
+
+}  // namespace kevora
