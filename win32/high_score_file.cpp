@@ -4,7 +4,6 @@
 #include <shlobj.h>
 
 #include <algorithm>
-#include <system_error>
 
 #include "program_folder.h"
 #include "utf16_text.h"
@@ -100,11 +99,12 @@ StoredFile HighScoreFile::read(const std::filesystem::path& file, std::size_t li
 
 std::optional<std::string> HighScoreFile::replace(const std::filesystem::path& file, std::string_view bytes)
 {
-    // The data folder does not exist before the first write there.
-    std::error_code made;
-    std::filesystem::create_directories(file.parent_path(), made);
-    if (made)
-        return "its folder cannot be created: " + made.message();
+    // The data folder does not exist before the first write there. The shell makes
+    // it: std::filesystem's folder calls would link the whole stream and locale
+    // library into the game, a fifth of its size.
+    const int made = SHCreateDirectoryExW(nullptr, file.parent_path().c_str(), nullptr);
+    if (made != ERROR_SUCCESS && made != ERROR_ALREADY_EXISTS && made != ERROR_FILE_EXISTS)
+        return because("its folder cannot be created", DWORD(made));
 
     TemporaryFile temporary(file.parent_path().wstring());
     if (!temporary.made())
