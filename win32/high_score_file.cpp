@@ -1,7 +1,6 @@
 #include "high_score_file.h"
 
 #include <windows.h>
-#include <shlobj.h>
 
 #include <algorithm>
 
@@ -75,11 +74,20 @@ std::string because(const char* step, DWORD error)
     return std::string(step) + ": " + systemMessage(error);
 }
 
+// The player's own data folder. Read from the environment, which every Windows
+// session sets, rather than asked of the shell: shell32 and the COM libraries it
+// brings in would cost the game a megabyte of memory for this one look-up.
 std::filesystem::path dataFolder()
 {
-    wchar_t folder[MAX_PATH] = {};
-    if (FAILED(SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder)) || folder[0] == L'\0')
+    std::wstring folder(MAX_PATH, L'\0');
+    DWORD length = GetEnvironmentVariableW(L"APPDATA", folder.data(), DWORD(folder.size()));
+    if (length >= folder.size()) {
+        folder.resize(length);
+        length = GetEnvironmentVariableW(L"APPDATA", folder.data(), DWORD(folder.size()));
+    }
+    if (length == 0 || length >= folder.size())
         return {};
+    folder.resize(length);
     return std::filesystem::path(folder) / L"Kevora";
 }
 
@@ -99,12 +107,11 @@ StoredFile HighScoreFile::read(const std::filesystem::path& file, std::size_t li
 
 std::optional<std::string> HighScoreFile::replace(const std::filesystem::path& file, std::string_view bytes)
 {
-    // The data folder does not exist before the first write there. The shell makes
-    // it: std::filesystem's folder calls would link the whole stream and locale
-    // library into the game, a fifth of its size.
-    const int made = SHCreateDirectoryExW(nullptr, file.parent_path().c_str(), nullptr);
-    if (made != ERROR_SUCCESS && made != ERROR_ALREADY_EXISTS && made != ERROR_FILE_EXISTS)
-        return because("its folder cannot be created", DWORD(made));
+    // The data folder does not exist before the first write there; the folder it is
+    // in always does. Made by the system call: std::filesystem's folder calls would
+    // link the whole stream and locale library into the game, a fifth of its size.
+    if (!CreateDirectoryW(file.parent_path().c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
+        return because("its folder cannot be created", GetLastError());
 
     TemporaryFile temporary(file.parent_path().wstring());
     if (!temporary.made())
