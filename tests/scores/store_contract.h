@@ -10,7 +10,11 @@
 #include <optional>
 #include <string>
 
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include "high_score_store.h"
 #include "test_folder.h"
@@ -143,11 +147,56 @@ TYPED_TEST_P(StoreContract, CanReplaceOnlyWhereTheRewriteCanSucceedAndLeavesNoth
     EXPECT_EQ(this->folder.bytesOf("hsco.dat"), kStored);
 }
 
+// Two games' rewrites never overlap: a second game waits while the first holds the
+// lock, and its body runs only once the first's has ended.
+TYPED_TEST_P(StoreContract, WhileLockedHoldsOffAnotherProcessUntilItsBodyEnds)
+{
+    const fs::path file = this->folder.filePath("game/hsco.dat");
+    const fs::path inside = this->folder.filePath("inside");
+    const fs::path done = this->folder.filePath("done");
+    const pid_t holder = fork();
+    if (holder == 0) {
+        const auto failure = this->store.whileLocked(file, [&] {
+            std::ofstream(inside) << "x";
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            std::ofstream(done) << "x";
+        });
+        _exit(failure ? 1 : 0);
+    }
+    while (!fs::exists(inside))
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    bool otherWasDone = false;
+    const std::optional<std::string> failure = this->store.whileLocked(file, [&] { otherWasDone = fs::exists(done); });
+    int status = 0;
+    waitpid(holder, &status, 0);
+    EXPECT_EQ(failure, std::nullopt);
+    EXPECT_TRUE(otherWasDone) << "both held the lock at once";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+// A game killed with the lock held must not keep every later game from saving.
+TYPED_TEST_P(StoreContract, ALockWhoseHolderDiedIsNoLock)
+{
+    const fs::path file = this->folder.filePath("hsco.dat");
+    const pid_t holder = fork();
+    if (holder == 0)
+        (void)this->store.whileLocked(file, [] { _exit(0); });
+    int status = 0;
+    waitpid(holder, &status, 0);
+    // As long ago as any lock can be left: whatever the lock is made of ages.
+    for (const fs::directory_entry& entry : fs::directory_iterator(this->folder.path()))
+        fs::last_write_time(entry.path(), fs::file_time_type::clock::now() - std::chrono::hours(1));
+    bool ran = false;
+    EXPECT_EQ(this->store.whileLocked(file, [&] { ran = true; }), std::nullopt);
+    EXPECT_TRUE(ran);
+}
+
 REGISTER_TYPED_TEST_SUITE_P(StoreContract, MissingFileAndSymlinkToNowhereAreMissing, ReadsTheFileWhole,
                             ReadsNoMoreThanTheLimitOfAHugeFile, SomethingThereThatCannotBeReadIsUnreadableWithAReason,
                             ReplaceCreatesTheFileAndItsFolders, ReplaceReplacesEverythingAndLeavesNoTemporaryFile,
                             FailedReplaceGivesAReasonAndKeepsTheOldBytes,
                             FailedReplaceInAReadOnlyFolderKeepsTheOldBytes,
-                            CanReplaceOnlyWhereTheRewriteCanSucceedAndLeavesNothingBehind);
+                            CanReplaceOnlyWhereTheRewriteCanSucceedAndLeavesNothingBehind,
+                            WhileLockedHoldsOffAnotherProcessUntilItsBodyEnds, ALockWhoseHolderDiedIsNoLock);
 
 }  // namespace store_contract
