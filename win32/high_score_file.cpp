@@ -19,11 +19,20 @@ public:
     explicit TemporaryFile(const std::wstring& folder)
     {
         std::wstring name(MAX_PATH + 1, L'\0');
-        if (folder.size() < MAX_PATH - 14 && GetTempFileNameW(folder.c_str(), L"hsc", 0, name.data()) != 0) {
-            name.resize(wcslen(name.c_str()));
+        if (folder.size() >= MAX_PATH - 14) {
+            error = ERROR_FILENAME_EXCED_RANGE;
+            return;
+        }
+        const UINT unique = GetTempFileNameW(folder.c_str(), L"hsc", 0, name.data());
+        error = GetLastError();
+        name.resize(wcslen(name.c_str()));
+        // Wine gives a name even when the file could not be made (a read-only
+        // folder): the file itself is the answer.
+        if (unique != 0 && GetFileAttributesW(name.c_str()) != INVALID_FILE_ATTRIBUTES) {
             path = std::move(name);
-        } else {
-            error = GetLastError();
+            error = 0;
+        } else if (error == 0) {
+            error = ERROR_ACCESS_DENIED;
         }
     }
     ~TemporaryFile()
@@ -74,6 +83,23 @@ std::string because(const char* step, DWORD error)
     return std::string(step) + ": " + systemMessage(error);
 }
 
+// Makes the folder and any folders missing above it; the error when one cannot be
+// made. The standard library's own call would bring its whole file-copying code and
+// its streams into the program.
+DWORD madeFolder(const std::wstring& folder)
+{
+    if (folder.empty() || CreateDirectoryW(folder.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS)
+        return 0;
+    if (GetLastError() != ERROR_PATH_NOT_FOUND)
+        return GetLastError();
+    const std::size_t parentEnd = folder.find_last_of(L"\\/");
+    if (parentEnd == std::wstring::npos || parentEnd == 0)
+        return ERROR_PATH_NOT_FOUND;
+    if (const DWORD error = madeFolder(folder.substr(0, parentEnd)))
+        return error;
+    return CreateDirectoryW(folder.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS ? 0 : GetLastError();
+}
+
 // The player's own data folder. Read from the environment, which every Windows
 // session sets, rather than asked of the shell: shell32 and the COM libraries it
 // brings in would cost the game a megabyte of memory for this one look-up.
@@ -107,11 +133,9 @@ StoredFile HighScoreFile::read(const std::filesystem::path& file, std::size_t li
 
 std::optional<std::string> HighScoreFile::replace(const std::filesystem::path& file, std::string_view bytes)
 {
-    // The data folder does not exist before the first write there; the folder it is
-    // in always does. Made by the system call: std::filesystem's folder calls would
-    // link the whole stream and locale library into the game, a fifth of its size.
-    if (!CreateDirectoryW(file.parent_path().c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
-        return because("its folder cannot be created", GetLastError());
+    // The data folder does not exist before the first write there.
+    if (const DWORD error = madeFolder(file.parent_path().wstring()))
+        return because("its folder cannot be created", error);
 
     TemporaryFile temporary(file.parent_path().wstring());
     if (!temporary.made())

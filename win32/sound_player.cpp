@@ -31,11 +31,13 @@ SoundPlayer::Outcome SoundPlayer::play(SoundEffect effect)
     const FileBytes file = readWholeFile(path, SoundCheck::kLargestFileBytes + 1);
     if (file.status != FileBytes::Status::Read || !SoundCheck::plays(file.bytes))
         return fallBack();
-    // Played by its wide path, so a folder named outside the system's code page
-    // plays too. From the file rather than from the bytes read: a sound played from
-    // memory is read as far as its chunks claim, and the system bounds a file's
-    // chunks by the file.
-    const BOOL played = PlaySoundW(path.c_str(), nullptr, SND_FILENAME | SND_SYNC | SND_NODEFAULT);
+    // Played from the bytes read by the file's wide path, not by name: Wine, for one,
+    // opens a named sound by its 8-bit path, which has lost its characters when the
+    // folder is named outside the code page. From memory the system trusts the
+    // chunks' claims, so they are cut to the bytes really there first.
+    const std::string sound = SoundCheck::withClaimsCut(file.bytes);
+    const BOOL played = PlaySoundW(reinterpret_cast<LPCWSTR>(sound.data()), nullptr,
+                                   SND_MEMORY | SND_SYNC | SND_NODEFAULT);
     return played ? Outcome::Played : fallBack();
 }
 

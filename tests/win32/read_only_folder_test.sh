@@ -16,6 +16,12 @@ folder="$scratch/Program Files/Kevora"
 make_program_folder "$folder" "$KEVORA_QUEUED_EXE"
 table_bytes Ada 30 Bob 20 Cy 10 Dee 5 >"$folder/hsco.dat"
 cp "$folder/hsco.dat" "$scratch/old.dat"
+# The folder is made writable again before the session's files are removed.
+writable_again() {
+    umount --lazy "$folder" 2>/dev/null || chmod -R u+w "$folder"
+    end_session
+}
+trap writable_again EXIT
 if [ "$(id -u)" = 0 ]; then
     mount --bind "$folder" "$folder"
     mount -o remount,bind,ro "$folder"
@@ -25,6 +31,10 @@ fi
 ! touch "$folder/probe" 2>/dev/null || fail "the program folder could not be made read-only"
 rm -f "$WINEPREFIX"/drive_c/users/*/AppData/Roaming/Kevora/hsco.dat
 
+# A Wine server still up from outside this namespace would open the files where the
+# folder is writable.
+wineserver -k 2>/dev/null || true
+wineserver -w 2>/dev/null || true
 start_game "$folder/$(basename "$KEVORA_QUEUED_EXE")" "${game_to_end_colours[@]}"
 prompt=$(play_until_prompt 60) || fail "the game did not end with the name prompt"
 answer_prompt "$prompt" Lin

@@ -25,7 +25,9 @@ end_session() {
     if [ -n "${game_pid:-}" ]; then
         kill "$game_pid" 2>/dev/null || true
     fi
+    # Gone, not only told to go: the next test's programs start a server of their own.
     wineserver -k 2>/dev/null || true
+    wineserver -w 2>/dev/null || true
     if [ -n "${openbox_pid:-}" ]; then
         kill "$openbox_pid" 2>/dev/null || true
         wait "$openbox_pid" 2>/dev/null || true
