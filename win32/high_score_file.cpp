@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "file_lock.h"
 #include "program_folder.h"
 #include "utf16_text.h"
 #include "whole_file.h"
@@ -78,11 +79,6 @@ DWORD writeFlushed(const std::wstring& path, std::string_view bytes)
     return error;
 }
 
-std::string because(const char* step, DWORD error)
-{
-    return std::string(step) + ": " + systemMessage(error);
-}
-
 // Makes the folder and any folders missing above it; the error when one cannot be
 // made. The standard library's own call would bring its whole file-copying code and
 // its streams into the program.
@@ -135,16 +131,16 @@ std::optional<std::string> HighScoreFile::replace(const std::filesystem::path& f
 {
     // The data folder does not exist before the first write there.
     if (const DWORD error = madeFolder(file.parent_path().wstring()))
-        return because("its folder cannot be created", error);
+        return failedBecause("its folder cannot be created", error);
 
     TemporaryFile temporary(file.parent_path().wstring());
     if (!temporary.made())
-        return because("no new file can be made in its folder", temporary.failure());
+        return failedBecause("no new file can be made in its folder", temporary.failure());
     if (const DWORD error = writeFlushed(temporary.name(), bytes))
-        return because("the new table cannot be written", error);
+        return failedBecause("the new table cannot be written", error);
     // The old table stays whole until this one step puts the new one in its place.
     if (!MoveFileExW(temporary.name().c_str(), file.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return because("the new table cannot take the old one's place", GetLastError());
+        return failedBecause("the new table cannot take the old one's place", GetLastError());
     temporary.keep();
     return std::nullopt;
 }
@@ -159,6 +155,17 @@ bool HighScoreFile::canReplace(const std::filesystem::path& file)
     // the kind of file the rewrite makes is the test.
     TemporaryFile probe(file.parent_path().wstring());
     return probe.made();
+}
+
+std::optional<std::string> HighScoreFile::whileLocked(const std::filesystem::path& file,
+                                                      const std::function<void()>& body)
+{
+    // A rewrite takes milliseconds; seconds of waiting mean a game stuck with the lock.
+    constexpr std::chrono::seconds kPatience{5};
+    // The data folder does not exist before the first write there.
+    if (const DWORD error = madeFolder(file.parent_path().wstring()))
+        return failedBecause("its folder cannot be created", error);
+    return whileFileLocked(file.wstring() + L".lock", kPatience, body);
 }
 
 HighScorePlace HighScoreFile::placeAtStartUp(HighScoreStore& store)

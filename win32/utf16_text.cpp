@@ -40,4 +40,9 @@ std::string systemMessage(unsigned long error)
     return toUtf8(text);
 }
 
+std::string failedBecause(const char* step, unsigned long error)
+{
+    return std::string(step) + ": " + systemMessage(error);
+}
+
 }  // namespace kevora

@@ -12,5 +12,7 @@ std::string toUtf8(std::wstring_view utf16);
 
 // The system's own words for an error code, in UTF-8, without the line end.
 std::string systemMessage(unsigned long error);
+// "step: " and the system's words for the error, as a failure is told.
+std::string failedBecause(const char* step, unsigned long error);
 
 }  // namespace kevora

@@ -32,8 +32,10 @@ cmp "$scratch/expected.dat" "$folder/hsco.dat" || {
     od -c "$folder/hsco.dat" >&2
     fail "hsco.dat does not hold the new table"
 }
-ls "$folder" | grep -v -x -e hsco.dat -e snd1.wav -e snd2.wav -e "$(basename "$KEVORA_QUEUED_EXE")" \
+# The empty lock file stays, as on every system the game runs on.
+ls "$folder" | grep -v -x -e hsco.dat -e hsco.dat.lock -e snd1.wav -e snd2.wav -e "$(basename "$KEVORA_QUEUED_EXE")" \
     && fail "the rewrite left files behind"
+[ -f "$folder/hsco.dat.lock" ] && [ ! -s "$folder/hsco.dat.lock" ] || fail "the rewrite was not made under the lock file"
 
 # The labels show once the prompt is answered; no second prompt follows.
 face=$(pixel table $((client_x + 364)) $((client_y + 364)))

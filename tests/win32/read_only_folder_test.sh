@@ -46,5 +46,6 @@ stored=("$WINEPREFIX"/drive_c/users/*/AppData/Roaming/Kevora/hsco.dat)
 table_bytes Ada 30 Lin "$game_to_end_score" Bob 20 Cy 10 >"$scratch/expected.dat"
 cmp "$scratch/expected.dat" "${stored[0]}" || fail "the table in %APPDATA%\\Kevora is not the seeded one with the new entry"
 cmp -s "$scratch/old.dat" "$folder/hsco.dat" || fail "the table beside the program changed"
-[ "$(ls -A "$(dirname "${stored[0]}")")" = hsco.dat ] || fail "the rewrite left files in %APPDATA%\\Kevora"
+[ "$(ls -A "$(dirname "${stored[0]}")" | tr '\n' ' ')" = "hsco.dat hsco.dat.lock " ] \
+    || fail "the rewrite left other files than the table and its lock in %APPDATA%\\Kevora"
 echo "PASS"
