@@ -29,6 +29,9 @@ constexpr double kBufferSeconds = 256.0 / 22050.0;
 // card has, starts a new device's first sound only at the end of its current
 // two-second block.
 constexpr std::chrono::seconds kStalledDeviceGrace{3};
+// A device at real-time pace takes a sound's last bytes within its length of the
+// first; one that took them this much later waited before it began to play.
+constexpr std::chrono::milliseconds kLateStartAllowance{100};
 
 void feedDevice(void* feed, Uint8* out, int size)
 {
@@ -52,27 +55,9 @@ Uint16 bufferFrames(int frequency)
 // A chunk of a WAV file may claim more bytes than the file holds, and SDL sizes its
 // buffer by the claim: a broken file of a hundred bytes could make every sound ask
 // for gigabytes. Every claim is cut down to the bytes really there before SDL reads.
-// SDL also takes a file whose "RIFF" header is missing and that starts straight with
-// "WAVE"; its chunks then start right after those four bytes.
 QByteArray withChunkSizesCutToFile(const QByteArray& wav)
 {
-    constexpr qsizetype kRiffHeader = 12;
-    constexpr qsizetype kBareWaveHeader = 4;
-    constexpr qsizetype kChunkHeader = 8;
-    QByteArray cut = wav;
-    qsizetype at = wav.startsWith("WAVE") ? kBareWaveHeader : kRiffHeader;
-    while (at + kChunkHeader <= cut.size()) {
-        const qsizetype body = at + kChunkHeader;
-        const qsizetype present = cut.size() - body;
-        quint32 claimed = qFromLittleEndian<quint32>(cut.constData() + at + 4);
-        if (claimed > quint64(present)) {
-            claimed = quint32(present);
-            qToLittleEndian(claimed, cut.data() + at + 4);
-        }
-        // Chunks start on even offsets.
-        at = body + qsizetype(claimed) + qsizetype(claimed & 1U);
-    }
-    return cut;
+    return QByteArray::fromStdString(SoundCheck::withClaimsCut(wav.toStdString()));
 }
 }  // namespace
 
@@ -84,15 +69,15 @@ double DecodedSound::seconds() const
     return double(samples.size()) / bytesPerFrame / frequency;
 }
 
-SoundPlayer::SoundPlayer(const QString& soundFolder, std::chrono::milliseconds idleBeforeClosing)
-    : folder(QFile::encodeName(soundFolder).toStdString())
+SoundPlayer::SoundPlayer(const QString& soundFolder, DeviceIdleWaits waits)
+    : folder(QFile::encodeName(soundFolder).toStdString()), idleWaits(waits)
 {
     if (folder.empty())
         folder = programFolder();
     if (folder.empty())
         folder = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
     idleClose.setSingleShot(true);
-    idleClose.setInterval(idleBeforeClosing);
+    idleClose.setInterval(idleWaits.prompt);
     idleClose.callOnTimeout([this] { closeDevice(); });
 }
 
@@ -188,10 +173,20 @@ bool SoundPlayer::playDecoded(DecodedSound sound)
     const SoundFeed::Clock::time_point deadline = SoundFeed::Clock::now() + length + kStalledDeviceGrace;
     feed->start(std::move(sound.samples));
     const std::optional<SoundFeed::Taken> taken = feed->waitUntilTaken(deadline);
-    if (taken)
+    if (taken) {
+        noteHowTheDeviceStarted(*taken, length);
         std::this_thread::sleep_until(heardBy(*taken, length, deviceLatency));
+    }
     idleClose.start();
     return true;
+}
+
+void SoundPlayer::noteHowTheDeviceStarted(const SoundFeed::Taken& taken, SoundFeed::Clock::duration length)
+{
+    if (deviceHasPlayed)
+        return;
+    deviceHasPlayed = true;
+    idleClose.setInterval(startedLate(taken, length, kLateStartAllowance) ? idleWaits.late : idleWaits.prompt);
 }
 
 bool SoundPlayer::deviceFits(const DecodedSound& sound) const
@@ -223,6 +218,8 @@ bool SoundPlayer::openDevice(const DecodedSound& sound)
     deviceFormat = sound.format;
     deviceChannels = sound.channels;
     deviceLatency = durationOf(double(obtained.samples) / obtained.freq);
+    deviceHasPlayed = false;
+    idleClose.setInterval(idleWaits.prompt);
     // Unpaused once and never paused again: pausing takes the lock the device's
     // thread holds while it waits in the feed for the next sound.
     SDL_PauseAudioDevice(device, 0);
