@@ -45,7 +45,8 @@ std::optional<std::string> whileFileLocked(const std::string& lockPath, std::chr
         std::this_thread::sleep_for(kRetry);
     }
     body();
-    // Closing the descriptor lets the lock go.
+    // Let go before the close, which lets go too, but may be the step that fails.
+    flock(lock.get(), LOCK_UN);
     return std::nullopt;
 }
 

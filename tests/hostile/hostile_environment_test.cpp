@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -35,6 +36,7 @@
 #include "high_score_file.h"
 #include "high_score_setup.h"
 #include "high_score_table.h"
+#include "high_score_texts.h"
 #include "high_scores.h"
 #include "main_window.h"
 #include "queued_random.h"
@@ -190,7 +192,7 @@ std::function<void(Place&)> rotationSound(Outcome expected)
 
 // Runs check on a thread of its own and fails when it has not ended within seconds:
 // a FIFO holds whoever opens it for reading until a writer comes, so the test then
-// comes as that writer to set the thread free.
+// comes as that writer to set the thread free, for as long as it takes.
 std::function<void(Place&)> withoutBlockingOn(const char* fifo, std::function<void(Place&)> check)
 {
     return [fifo, check](Place& p) {
@@ -202,11 +204,14 @@ std::function<void(Place&)> withoutBlockingOn(const char* fifo, std::function<vo
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!done && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        if (!done) {
+        if (!done)
             ADD_FAILURE() << "the game blocked on the FIFO " << fifo;
+        // Every later open would block again: the test keeps coming as the writer.
+        while (!done) {
             const int writer = open(p.path(fifo).toLocal8Bit().constData(), O_WRONLY | O_NONBLOCK);
             if (writer >= 0)
                 close(writer);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         runner.join();
     };
@@ -287,13 +292,91 @@ const std::vector<HostileCase>& cases()
         {"hsco_dat_that_is_a_directory", "cleared table; the entry goes to the per-user folder",
             [](Place& p) { ASSERT_TRUE(QDir(p.folder.path()).mkdir(QStringLiteral("hsco.dat"))); },
             [](Place& p) { newEntryIsSavedOrTold(p, true); }},
-        {"hsco_dat_that_is_a_dangling_symlink", "cleared table; the player is told the entry could not be saved",
+        // Regression: the link was taken for a file that could be replaced, and every
+        // save then failed on the folder it names.
+        {"hsco_dat_that_is_a_dangling_symlink", "cleared table; the entry goes to the per-user folder",
             [](Place& p) {
                 ASSERT_EQ(symlink(p.path("gone/hsco.dat").toLocal8Bit().constData(),
                               p.path("hsco.dat").toLocal8Bit().constData()),
                     0);
             },
-            [](Place& p) { newEntryIsSavedOrTold(p, false); }},
+            [](Place& p) { newEntryIsSavedOrTold(p, true); }},
+        {"hsco_dat_that_is_the_players_own_symlink", "the table it names is read and replaced; the link stays",
+            [](Place& p) {
+                ASSERT_TRUE(QDir(p.folder.path()).mkdir(QStringLiteral("elsewhere")));
+                put(p.path("elsewhere/table"), "Anna\r\n500\r\nBo\r\n400\r\nCid\r\n300\r\nDee\r\n200\r\n");
+                ASSERT_EQ(symlink("elsewhere/table", p.path("hsco.dat").toLocal8Bit().constData()), 0);
+            },
+            [](Place& p) {
+                GameScores game(p.folder.path(), p.path("data"));
+                EXPECT_EQ(game.scores.place().file, kevora::toPath(p.path("hsco.dat")));
+                EXPECT_TRUE(game.scores.update(450));
+                EXPECT_TRUE(game.player.failures.empty());
+                EXPECT_EQ(fileBytes(p.path("elsewhere/table")),
+                    "Anna\r\n500\r\nHostile\r\n450\r\nBo\r\n400\r\nCid\r\n300\r\n");
+                EXPECT_TRUE(QFileInfo(p.path("hsco.dat")).isSymLink());
+            }},
+        // Regression: a game's end overwrote whatever file a link planted beside the
+        // program named.
+        {"hsco_dat_that_is_a_symlink_planted_by_someone_else", "the file it names untouched; the entry goes to the per-user folder",
+            [](Place& p) {
+                put(p.path("important.conf"), "keep me\n");
+                ASSERT_EQ(symlink("important.conf", p.path("hsco.dat").toLocal8Bit().constData()), 0);
+            },
+            [](Place& p) {
+                // Someone else's link: the player and the folder's owner are the test's user.
+                if (lchown(p.path("hsco.dat").toLocal8Bit().constData(), 65534, 65534) != 0)
+                    GTEST_SKIP() << "only root can give a link to someone else";
+                if (geteuid() == 0) {
+                    // As root the game would be the folder's owner; it runs as a player.
+                    ASSERT_EQ(chmod(p.folder.path().toLocal8Bit().constData(), 0777), 0);
+                    ASSERT_EQ(chmod(p.path("important.conf").toLocal8Bit().constData(), 0666), 0);
+                    const pid_t pid = fork();
+                    if (pid == 0) {
+                        if (setgid(65533) != 0 || setuid(65533) != 0)
+                            _exit(77);
+                        const QString data = p.path("data");
+                        GameScores game(p.folder.path(), data);
+                        const bool entry = game.scores.update(100);
+                        const bool saved = GameScores(p.folder.path(), data).scores.table().entry(1).score == 100;
+                        _exit(entry && game.player.failures.empty() && saved ? 0 : 1);
+                    }
+                    int status = 0;
+                    waitpid(pid, &status, 0);
+                    ASSERT_TRUE(WIFEXITED(status));
+                    if (WEXITSTATUS(status) == 77)
+                        GTEST_SKIP() << "no user to run the game as";
+                    EXPECT_EQ(WEXITSTATUS(status), 0) << "the entry did not reach the per-user folder untold";
+                }
+                EXPECT_EQ(fileBytes(p.path("important.conf")), "keep me\n");
+                EXPECT_TRUE(QFileInfo(p.path("hsco.dat")).isSymLink());
+            }},
+        {"hsco_dat_that_is_a_FIFO", "cleared table, never waiting for a writer; the entry goes to the per-user folder",
+            [](Place& p) { makeFifo(p, "hsco.dat"); },
+            withoutBlockingOn("hsco.dat", [](Place& p) {
+                GameScores game(p.folder.path(), p.path("data"));
+                game.scores.show();
+                ASSERT_TRUE(game.player.shown.has_value());
+                EXPECT_EQ(*game.player.shown, HighScoreTable::cleared());
+                newEntryIsSavedOrTold(p, true);
+            })},
+        {"hsco_dat_in_the_per_user_folder_that_is_a_FIFO", "told it cannot be read, never waiting for a writer",
+            [](Place& p) {
+                ASSERT_TRUE(QDir(p.folder.path()).mkdir(QStringLiteral("hsco.dat")));
+                ASSERT_TRUE(QDir(p.folder.path()).mkdir(QStringLiteral("data")));
+                makeFifo(p, "data/hsco.dat");
+            },
+            withoutBlockingOn("data/hsco.dat", [](Place& p) {
+                GameScores game(p.folder.path(), p.path("data"));
+                ASSERT_EQ(game.scores.place().file, kevora::toPath(p.path("data/hsco.dat")));
+                EXPECT_FALSE(game.scores.update(100));
+                game.scores.show();
+                EXPECT_EQ(game.player.asked(), 0);
+                EXPECT_FALSE(game.player.shown.has_value());
+                ASSERT_EQ(game.player.failures.size(), 2U);
+                EXPECT_EQ(game.player.failures[0].rfind(kevora::kNotSavedText, 0), 0U) << game.player.failures[0];
+                EXPECT_EQ(game.player.failures[1].rfind(kevora::kNotReadText, 0), 0U) << game.player.failures[1];
+            })},
         {"hsco_dat_unreadable", "cleared table; the entry goes to the per-user folder",
             [](Place& p) {
                 put(p.path("hsco.dat"), "Anna\r\n500\r\nBo\r\n400\r\nCid\r\n300\r\nDee\r\n200\r\n");
