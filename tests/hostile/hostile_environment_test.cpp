@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <fcntl.h>
@@ -656,6 +658,81 @@ TEST(HostileKeys, HeldKeyStopsTurningWhenItIsLetGo)
     EXPECT_GE(window.rotations.size(), 3U) << "the held key turned the piece too seldom";
     EXPECT_LE(afterRelease, 1) << "rotations after the key was let go, of " << window.rotations.size();
 }
+
+// A fault injected into one step of the save, by strace attached at the name prompt.
+struct InjectedFault {
+    const char* name;
+    const char* inject;  // strace's -e inject= argument
+    const char* step;    // the step the player is told of
+};
+
+void PrintTo(const InjectedFault& fault, std::ostream* os)
+{
+    *os << fault.name;
+}
+
+class HostileSave : public testing::TestWithParam<InjectedFault> {};
+
+// Regression: only the writes were checked. A flush to the disk or a close that
+// failed (a full quota, a network disk) went unseen, and the rename then replaced
+// the good table with one that never reached the disk.
+TEST_P(HostileSave, AFailedStepKeepsTheOldTableAndIsTold)
+{
+    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    if (strace.isEmpty())
+        GTEST_SKIP() << "strace is not installed";
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("hsco.dat"));
+    const QByteArray old = "Anna\r\n500\r\nBo\r\n400\r\nCid\r\n300\r\nDee\r\n20\r\n";
+    put(path, old);
+
+    QProcess probe;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // The leak check at exit cannot run with a tracer attached.
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+        environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+    probe.setProcessEnvironment(environment);
+    probe.start(QStringLiteral(KEVORA_TABLE_SAVE_PROBE), {path});
+    ASSERT_TRUE(probe.waitForReadyRead(20000)) << "the probe never reached its prompt";
+    ASSERT_EQ(probe.readLine().trimmed(), "at the prompt");
+
+    QProcess tracer;
+    tracer.start(strace, {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"), QStringLiteral("/dev/null"),
+                             QStringLiteral("-e"), QStringLiteral("inject=%1").arg(QLatin1String(GetParam().inject)),
+                             QStringLiteral("-p"), QString::number(probe.processId())});
+    const QString status = QStringLiteral("/proc/%1/status").arg(probe.processId());
+    bool attached = false;
+    for (int i = 0; i < 2000 && !attached && tracer.state() != QProcess::NotRunning; ++i) {
+        attached = !fileBytes(status).contains("TracerPid:\t0\n");
+        if (!attached)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (!attached) {
+        probe.kill();
+        probe.waitForFinished();
+        GTEST_SKIP() << "strace cannot attach here: " << tracer.readAllStandardError().toStdString();
+    }
+    probe.write("\n");
+    ASSERT_TRUE(probe.waitForFinished(20000));
+    tracer.waitForFinished(20000);
+    const std::string told = probe.readAllStandardOutput().toStdString();
+
+    EXPECT_EQ(fileBytes(path), old) << "the old table lost its bytes";
+    EXPECT_NE(told.find(std::string("told: ") + kevora::kNotSavedText + "\n"), std::string::npos) << told;
+    EXPECT_NE(told.find(GetParam().step), std::string::npos) << told;
+    EXPECT_NE(told.find("asked"), std::string::npos) << told;
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+        (QStringList{QStringLiteral("hsco.dat"), QStringLiteral("hsco.dat.lock")}))
+        << "a temporary file was left";
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, HostileSave,
+    testing::Values(InjectedFault{"flush_to_the_disk_fails_with_EDQUOT", "fdatasync,fsync:error=EDQUOT", "flushing"},
+        InjectedFault{"flush_to_the_disk_fails_with_EIO", "fdatasync,fsync:error=EIO", "flushing"},
+        InjectedFault{"close_fails_with_EDQUOT", "close:error=EDQUOT", "closing"},
+        InjectedFault{"rename_fails_with_EIO", "rename,renameat,renameat2:error=EIO", "renaming"}),
+    [](const testing::TestParamInfo<InjectedFault>& info) { return std::string(info.param.name); });
 
 // Regression: with the disk full, QSaveFile's commit did not notice that its buffered
 // bytes never reached the disk and renamed the empty temporary file over the table.

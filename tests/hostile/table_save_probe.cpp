@@ -1,0 +1,41 @@
+// table_save_probe PATH: ends a game of 100 points with the table at PATH through the
+// desktop's high-score file, waiting at the name prompt for a line on standard input,
+// so that a test can meddle with the process there. Prints what the player was told.
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "high_score_file.h"
+#include "high_scores.h"
+#include "scripted_player.h"
+
+namespace {
+
+struct PlayerOnStandardInput : kevora::test::ScriptedPlayer {
+    PlayerOnStandardInput() : ScriptedPlayer("Probe") {}
+    std::string askName() override
+    {
+        std::cout << "at the prompt" << std::endl;
+        std::string line;
+        std::getline(std::cin, line);
+        return ScriptedPlayer::askName();
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: table_save_probe PATH\n");
+        return 2;
+    }
+    kevora::HighScoreFile file;
+    PlayerOnStandardInput player;
+    kevora::HighScores scores(kevora::HighScorePlace{argv[1], {}}, file, player);
+    const bool asked = scores.update(100);
+    for (const std::string& failure : player.failures)
+        std::cout << "told: " << failure << '\n';
+    std::cout << (asked ? "asked" : "not asked") << std::endl;
+    return 0;
+}
