@@ -469,7 +469,8 @@ const std::vector<HostileCase>& cases()
             },
             [](Place& p) {
                 const std::string root = QFile::encodeName(p.folder.path()).toStdString();
-                EXPECT_EQ(runFrom(root + "/elsewhere", root + "/caf\xe9/probe"), "sound played\n");
+                EXPECT_EQ(runFrom(root + "/elsewhere", root + "/caf\xe9/probe"),
+                    "sound played\ntable " + root + "/caf\xe9/hsco.dat\n");
             }},
         {"HOME_unset", "the scores beside the program",
             [](Place&) {},
@@ -659,6 +660,63 @@ TEST(HostileKeys, HeldKeyStopsTurningWhenItIsLetGo)
     EXPECT_LE(afterRelease, 1) << "rotations after the key was let go, of " << window.rotations.size();
 }
 
+// A game at its end, run as a program of its own, stopped at the name prompt until
+// the test answers it.
+class GameAtItsPrompt {
+public:
+    enum class Tracer { None, Attached };
+
+    GameAtItsPrompt(const QString& table, const char* name, int score, Tracer tracer = Tracer::None)
+    {
+        if (tracer == Tracer::Attached) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            // The leak check at exit cannot run with a tracer attached.
+            environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+            game.setProcessEnvironment(environment);
+        }
+        game.start(QStringLiteral(KEVORA_TABLE_SAVE_PROBE), {table, QLatin1String(name), QString::number(score)});
+    }
+    ~GameAtItsPrompt()
+    {
+        if (game.state() != QProcess::NotRunning) {
+            game.kill();
+            game.waitForFinished();
+        }
+    }
+    GameAtItsPrompt(const GameAtItsPrompt&) = delete;
+    GameAtItsPrompt& operator=(const GameAtItsPrompt&) = delete;
+    qint64 processId() const { return game.processId(); }
+    bool reachedThePrompt() { return game.waitForReadyRead(20000) && game.readLine().trimmed() == "at the prompt"; }
+    // Answers the prompt and gives what the game told once it has ended.
+    std::string answer()
+    {
+        game.write("\n");
+        game.waitForFinished(20000);
+        return game.readAllStandardOutput().toStdString();
+    }
+
+private:
+    QProcess game;
+};
+
+// Regression: the table was read before the name prompt and written after it, so
+// of two games at their prompts in one folder, the one answered last wrote its entry
+// into the table as it was before the other's, and the other's entry was lost.
+TEST(HostileScores, TwoGamesAtTheirPromptsInOneFolderKeepBothEntries)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("hsco.dat"));
+    GameAtItsPrompt alpha(path, "Alpha", 112);
+    GameAtItsPrompt bravo(path, "Bravo", 80);
+    ASSERT_TRUE(alpha.reachedThePrompt());
+    ASSERT_TRUE(bravo.reachedThePrompt());
+    EXPECT_EQ(alpha.answer(), "asked\n");
+    EXPECT_EQ(bravo.answer(), "asked\n");
+    EXPECT_EQ(fileBytes(path), "Alpha\r\n112\r\nBravo\r\n80\r\nBrunkel\r\n0\r\nBrunkel\r\n0\r\n");
+}
+
 // A fault injected into one step of the save, by strace attached at the name prompt.
 struct InjectedFault {
     const char* name;
@@ -687,15 +745,8 @@ TEST_P(HostileSave, AFailedStepKeepsTheOldTableAndIsTold)
     const QByteArray old = "Anna\r\n500\r\nBo\r\n400\r\nCid\r\n300\r\nDee\r\n20\r\n";
     put(path, old);
 
-    QProcess probe;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    // The leak check at exit cannot run with a tracer attached.
-    environment.insert(QStringLiteral("ASAN_OPTIONS"),
-        environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
-    probe.setProcessEnvironment(environment);
-    probe.start(QStringLiteral(KEVORA_TABLE_SAVE_PROBE), {path});
-    ASSERT_TRUE(probe.waitForReadyRead(20000)) << "the probe never reached its prompt";
-    ASSERT_EQ(probe.readLine().trimmed(), "at the prompt");
+    GameAtItsPrompt probe(path, "Probe", 100, GameAtItsPrompt::Tracer::Attached);
+    ASSERT_TRUE(probe.reachedThePrompt());
 
     QProcess tracer;
     tracer.start(strace, {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"), QStringLiteral("/dev/null"),
@@ -708,15 +759,10 @@ TEST_P(HostileSave, AFailedStepKeepsTheOldTableAndIsTold)
         if (!attached)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    if (!attached) {
-        probe.kill();
-        probe.waitForFinished();
+    if (!attached)
         GTEST_SKIP() << "strace cannot attach here: " << tracer.readAllStandardError().toStdString();
-    }
-    probe.write("\n");
-    ASSERT_TRUE(probe.waitForFinished(20000));
+    const std::string told = probe.answer();
     tracer.waitForFinished(20000);
-    const std::string told = probe.readAllStandardOutput().toStdString();
 
     EXPECT_EQ(fileBytes(path), old) << "the old table lost its bytes";
     EXPECT_NE(told.find(std::string("told: ") + kevora::kNotSavedText + "\n"), std::string::npos) << told;

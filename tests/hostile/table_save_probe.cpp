@@ -1,9 +1,11 @@
-// table_save_probe PATH: ends a game of 100 points with the table at PATH through the
-// desktop's high-score file, waiting at the name prompt for a line on standard input,
-// so that a test can meddle with the process there. Prints what the player was told.
+// table_save_probe PATH [NAME SCORE]: ends a game of SCORE points (100) with the
+// table at PATH through the desktop's high-score file, waiting at the name prompt for
+// a line on standard input, so that a test can meddle there, and answering NAME
+// ("Probe"). Prints what the player was told.
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <utility>
 
 #include "high_score_file.h"
 #include "high_scores.h"
@@ -12,7 +14,7 @@
 namespace {
 
 struct PlayerOnStandardInput : kevora::test::ScriptedPlayer {
-    PlayerOnStandardInput() : ScriptedPlayer("Probe") {}
+    explicit PlayerOnStandardInput(std::string name) : ScriptedPlayer(std::move(name)) {}
     std::string askName() override
     {
         std::cout << "at the prompt" << std::endl;
@@ -26,14 +28,14 @@ struct PlayerOnStandardInput : kevora::test::ScriptedPlayer {
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: table_save_probe PATH\n");
+    if (argc != 2 && argc != 4) {
+        std::fprintf(stderr, "usage: table_save_probe PATH [NAME SCORE]\n");
         return 2;
     }
     kevora::HighScoreFile file;
-    PlayerOnStandardInput player;
+    PlayerOnStandardInput player(argc == 4 ? argv[2] : "Probe");
     kevora::HighScores scores(kevora::HighScorePlace{argv[1], {}}, file, player);
-    const bool asked = scores.update(100);
+    const bool asked = scores.update(argc == 4 ? std::stoll(argv[3]) : 100);
     for (const std::string& failure : player.failures)
         std::cout << "told: " << failure << '\n';
     std::cout << (asked ? "asked" : "not asked") << std::endl;
