@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QInputDevice>
 #include <QKeyEvent>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -636,6 +637,9 @@ TEST(HostileKeys, HeldKeyStopsTurningWhenItIsLetGo)
     using Clock = std::chrono::steady_clock;
     std::atomic<bool> letGo{false};
     Clock::time_point release;
+    // Made here, on the thread that owns it: a key event made without a device takes
+    // the primary keyboard, which the keyboard thread would otherwise make, and leak.
+    (void)QInputDevice::primaryKeyboard();
     std::thread keyboard([&] {
         const Clock::time_point start = Clock::now();
         for (int i = 0; Clock::now() - start < std::chrono::milliseconds(1500); ++i) {
