@@ -7,17 +7,11 @@
 
 #include <cerrno>
 #include <cstring>
-#include <thread>
 
 #include "file_descriptor.h"
+#include "lock_attempts.h"
 
 namespace kevora {
-
-namespace {
-
-constexpr std::chrono::milliseconds kRetry{10};
-
-}  // namespace
 
 std::optional<std::string> whileFileLocked(const std::string& lockPath, std::chrono::milliseconds patience,
                                            const std::function<void()>& body)
@@ -34,20 +28,19 @@ std::optional<std::string> whileFileLocked(const std::string& lockPath, std::chr
     if (!S_ISREG(info.st_mode))
         return "its lock file is not a regular file";
 
-    const auto deadline = std::chrono::steady_clock::now() + patience;
-    while (flock(lock.get(), LOCK_EX | LOCK_NB) != 0) {
-        if (errno == EINTR)
-            continue;
-        if (errno != EWOULDBLOCK)
-            return std::string("its lock cannot be taken: ") + std::strerror(errno);
-        if (std::chrono::steady_clock::now() >= deadline)
-            return "another game has held its lock for too long";
-        std::this_thread::sleep_for(kRetry);
-    }
-    body();
+    const auto attempt = [&lock]() -> LockAttempt {
+        while (flock(lock.get(), LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EWOULDBLOCK)
+                return {LockAttempt::Outcome::HeldByAnother, {}};
+            if (errno != EINTR)
+                return {LockAttempt::Outcome::Failed, std::string("its lock cannot be taken: ") + std::strerror(errno)};
+        }
+        return {LockAttempt::Outcome::Taken, {}};
+    };
+    const std::optional<std::string> failure = whileLockTaken(attempt, patience, body);
     // Let go before the close, which lets go too, but may be the step that fails.
     flock(lock.get(), LOCK_UN);
-    return std::nullopt;
+    return failure;
 }
 
 }  // namespace kevora

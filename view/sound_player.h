@@ -2,13 +2,17 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QTimer>
 
+#include <chrono>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "presentation.h"
+#include "sound_feed.h"
 
 namespace kevora {
 
@@ -22,9 +26,25 @@ struct DecodedSound {
     double seconds() const;
 };
 
+// How long the device stays open without a sound before it closes.
+struct DeviceIdleWaits {
+    // A device that played its first sound at once: long enough for a run of
+    // rotations, short enough that quiet play does not keep a sound server awake.
+    std::chrono::milliseconds prompt{1000};
+    // A device that waited before it played its first sound, as a sound server's null
+    // sink does until the end of its two-second block: opening it again would hold
+    // the game that long, so it stays open through play at the slowest speed, whose
+    // locks come about ten seconds apart.
+    std::chrono::milliseconds late{15000};
+};
+
 // Plays the game's sound effects, holding the caller until the sound has finished.
-// The audio system is woken at the first sound, never at start-up, and the device
-// is closed again after every sound so an idle game costs nothing.
+// The audio system is woken and the device opened at the first sound, never at
+// start-up. The device then stays open, idle inside the feed between sounds, so a
+// sound costs its own length and the device's latency, not an open and a close.
+// It closes after a while without sounds, which lets a sound server rest (an open
+// device wakes it every buffer, tens of milliseconds of its CPU a second), and opens
+// again for a sound in another format or after it was lost.
 //
 // Whatever cannot be played (a missing or broken file, no audio device) gives the
 // platform's alert sound instead, without a message, and returns at once.
@@ -33,7 +53,8 @@ public:
     enum class Outcome { Played, FellBack };
 
     // Sound files are looked up in `folder`; by default the executable's own folder.
-    explicit SoundPlayer(const QString& folder = {});
+    // The device closes once one of `idleWaits` has passed without a sound.
+    explicit SoundPlayer(const QString& folder = {}, DeviceIdleWaits idleWaits = {});
     ~SoundPlayer();
     SoundPlayer(const SoundPlayer&) = delete;
     SoundPlayer& operator=(const SoundPlayer&) = delete;
@@ -44,6 +65,7 @@ public:
     Outcome playFile(const QString& path);
     Outcome playPath(const std::string& path);
     Outcome playBytes(const QByteArray& wav);
+    bool deviceOpen() const;
 
     // Decodes a WAV file's bytes; nothing for bytes that are not a playable WAV or
     // that would play for longer than five seconds.
@@ -51,12 +73,26 @@ public:
 
 private:
     bool wakeAudio();
-    bool playDecoded(const DecodedSound& sound);
+    bool playDecoded(DecodedSound sound);
+    bool deviceFits(const DecodedSound& sound) const;
+    bool openDevice(const DecodedSound& sound);
+    void closeDevice();
+    void noteHowTheDeviceStarted(const SoundFeed::Taken& taken, SoundFeed::Clock::duration length);
     Outcome fallBack();
 
     // As bytes: the program's folder need not have a name that is valid text.
     std::string folder;
     bool audioAwake = false;
+    std::uint32_t device = 0;  // an SDL audio device id; 0 while none is open
+    int deviceFrequency = 0;
+    std::uint16_t deviceFormat = 0;
+    int deviceChannels = 0;
+    SoundFeed::Clock::duration deviceLatency{};
+    bool deviceHasPlayed = false;
+    // Outlives the device it feeds: the device's thread works in it until closed.
+    std::unique_ptr<SoundFeed> feed;
+    DeviceIdleWaits idleWaits;
+    QTimer idleClose;
 };
 
 }  // namespace kevora
