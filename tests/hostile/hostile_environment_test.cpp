@@ -634,12 +634,12 @@ TEST(HostileKeys, HeldKeyStopsTurningWhenItIsLetGo)
     window.timer().stop();
     QWidget* surface = &window.surface();
 
+    // A key event asks for the primary keyboard, which Qt makes on first use as a child
+    // of the application: made here first, so the keyboard thread does not make it.
+    (void)QInputDevice::primaryKeyboard();
     using Clock = std::chrono::steady_clock;
     std::atomic<bool> letGo{false};
     Clock::time_point release;
-    // Made here, on the thread that owns it: a key event made without a device takes
-    // the primary keyboard, which the keyboard thread would otherwise make, and leak.
-    (void)QInputDevice::primaryKeyboard();
     std::thread keyboard([&] {
         const Clock::time_point start = Clock::now();
         for (int i = 0; Clock::now() - start < std::chrono::milliseconds(1500); ++i) {
