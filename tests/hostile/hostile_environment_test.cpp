@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QInputDevice>
 #include <QKeyEvent>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -547,6 +548,9 @@ TEST(HostileKeys, HeldKeyStopsTurningWhenItIsLetGo)
     window.timer().stop();
     QWidget* surface = &window.surface();
 
+    // A key event asks for the primary keyboard, which Qt makes on first use as a child
+    // of the application: made here first, so the keyboard thread does not make it.
+    (void)QInputDevice::primaryKeyboard();
     using Clock = std::chrono::steady_clock;
     std::atomic<bool> letGo{false};
     Clock::time_point release;
