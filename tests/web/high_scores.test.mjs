@@ -95,6 +95,9 @@ test('Clear writes the cleared table; an open window keeps its table until it is
   assert.deepEqual(await tableShown(page), ['Zed', '500', 'Amy', '400', 'Bo', '300', 'Cy', '200']);
   await page.click('#Form1-client', { offset: { x: 300, y: 330 } });
   await menu(page, 'hgh', 'clrhgh');
+  // Clear writes under the site's lock, which the browser grants a moment later.
+  await page.waitForFunction((k, want) => localStorage.getItem(k) === want, { timeout: 10000 }, key, cleared)
+    .catch(() => {});
   assert.equal(await stored(page), cleared);
   assert.deepEqual(await tableShown(page), ['Zed', '500', 'Amy', '400', 'Bo', '300', 'Cy', '200']);
   // Show with the window open only brings it to the front.
