@@ -4,23 +4,37 @@ if(NOT CMAKE_SYSTEM_PROCESSOR STREQUAL x86_64)
     message(FATAL_ERROR "Kevora's Windows build is x86_64 only; use cmake/mingw_w64_toolchain.cmake")
 endif()
 
-include(${CMAKE_CURRENT_LIST_DIR}/wine_tests.cmake)
-
-# GoogleTest from the sources Debian ships (libgtest-dev), built with the same compiler.
-set(KEVORA_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's sources")
-set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
-add_subdirectory(${KEVORA_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
-
+# The core, as on every platform, and the tools built on it.
 add_subdirectory(rules)
+add_subdirectory(scores)
+add_subdirectory(sound)
+set(KEVORA_CORE_LIBRARIES kevora_rules kevora_scores kevora_sound)
 add_subdirectory(tools)
 if(EXISTS ${PROJECT_SOURCE_DIR}/win32/CMakeLists.txt)
     add_subdirectory(win32)
 endif()
-
-add_subdirectory(tests/wine)
-add_subdirectory(tests/rules)
-add_subdirectory(tests/scripts)
-if(EXISTS ${PROJECT_SOURCE_DIR}/tests/win32/CMakeLists.txt)
-    add_subdirectory(tests/win32)
+if(TARGET kevora)
+    add_subdirectory(packaging/windows)
 endif()
+
+# The tests run under Wine, on GoogleTest built from the sources Debian ships
+# (libgtest-dev) with the same compiler.
+if(BUILD_TESTING)
+    include(${CMAKE_CURRENT_LIST_DIR}/wine_tests.cmake)
+    set(KEVORA_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's sources")
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+    add_subdirectory(${KEVORA_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+
+    add_subdirectory(tests/support)
+    add_subdirectory(tests/wine)
+    add_subdirectory(tests/rules)
+    add_subdirectory(tests/scripts)
+    add_subdirectory(tests/scores)
+    add_subdirectory(tests/sound)
+    if(EXISTS ${PROJECT_SOURCE_DIR}/tests/win32/CMakeLists.txt)
+        add_subdirectory(tests/win32)
+    endif()
+endif()
+
+include(${CMAKE_CURRENT_LIST_DIR}/check_core_libraries.cmake)

@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QtEndian>
 
 #include <sched.h>
 #include <signal.h>
@@ -18,7 +17,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -37,6 +35,7 @@
 #include "sound_player.h"
 #include "state_invariants.h"
 #include "test_window.h"
+#include "wav_file.h"
 
 namespace {
 
@@ -47,34 +46,9 @@ using kevora::HighScoreTable;
 using kevora::SoundPlayer;
 using Outcome = SoundPlayer::Outcome;
 
-// A mono PCM file of `frames` frames at `rate`; `claimedDataBytes` replaces the data
-// chunk's honest size when given.
 QByteArray wav(int frames, int rate, int bits = 16, qint64 claimedDataBytes = -1)
 {
-    const int bytesPerFrame = bits / 8;
-    QByteArray data;
-    for (int i = 0; i < frames; ++i) {
-        const auto sample = static_cast<std::int16_t>(3000.0 * std::sin(i * 0.2));
-        if (bits == 8)
-            data.append(static_cast<char>(128 + sample / 256));
-        else
-            data.append(reinterpret_cast<const char*>(&sample), 2);
-    }
-    auto le32 = [](quint32 value) {
-        QByteArray bytes(4, '\0');
-        qToLittleEndian(value, bytes.data());
-        return bytes;
-    };
-    auto le16 = [](quint16 value) {
-        QByteArray bytes(2, '\0');
-        qToLittleEndian(value, bytes.data());
-        return bytes;
-    };
-    const auto dataSize = static_cast<quint32>(claimedDataBytes >= 0 ? claimedDataBytes : data.size());
-    return "RIFF" + le32(36 + static_cast<quint32>(data.size())) + "WAVEfmt " + le32(16) + le16(1) + le16(1)
-        + le32(static_cast<quint32>(rate)) + le32(static_cast<quint32>(rate * bytesPerFrame))
-        + le16(static_cast<quint16>(bytesPerFrame)) + le16(static_cast<quint16>(bits)) + "data" + le32(dataSize)
-        + data;
+    return QByteArray::fromStdString(kevora::test::wavFile(frames, rate, bits, claimedDataBytes));
 }
 
 QByteArray fileBytes(const QString& path)
@@ -118,28 +92,9 @@ void PrintTo(const HostileCase& c, std::ostream* os)
 
 
 // The player at the name prompt and at the failure message, with no window.
-struct Player : kevora::HighScoreFrontEnd {
-    int asked = 0;
-    std::vector<std::string> failures;
-
-    std::string askName() override
-    {
-        ++asked;
-        return "Hostile";
-    }
-    void reportFailure(const std::string& message) override { failures.push_back(message); }
-    bool raiseWindow() override { return true; }
-    void openWindow(const HighScoreTable&) override {}
-
-    // The same player in the real main window's dialogs.
-    kevora::HighScoreSetup setupAt(const QString& path)
-    {
-        return kevora::HighScoreSetup{HighScorePlace{kevora::toPath(path), {}},
-                                      [this](QWidget*) { return QString::fromStdString(askName()); },
-                                      [this](QWidget*, const QString& message) {
-                                          reportFailure(message.toStdString());
-                                      }};
-    }
+// The player at the name prompt and at the failure message.
+struct Player : kevora::test::ScriptedPlayer {
+    Player() : ScriptedPlayer("Hostile") {}
 };
 
 // The game's high scores at the place the game would choose, with the real file.
@@ -187,7 +142,7 @@ void newEntryIsSavedOrTold(Place& p, bool expectSaved)
     const QString data = p.path("data");
     GameScores game(p.folder.path(), data);
     EXPECT_TRUE(game.scores.update(100));
-    EXPECT_EQ(game.player.asked, 1);
+    EXPECT_EQ(game.player.asked(), 1);
     if (expectSaved) {
         EXPECT_TRUE(game.player.failures.empty()) << game.player.failures.front();
         const GameScores later(p.folder.path(), data);
@@ -296,7 +251,7 @@ const std::vector<HostileCase>& cases()
                     GameScores game(p.folder.path(), data);
                     const bool entry = game.scores.update(100);
                     const bool saved = GameScores(p.folder.path(), data).scores.table().entry(1).score == 100;
-                    _exit(entry && game.player.asked == 1 && game.player.failures.empty() && saved ? 0 : 1);
+                    _exit(entry && game.player.asked() == 1 && game.player.failures.empty() && saved ? 0 : 1);
                 }
                 int status = 0;
                 waitpid(pid, &status, 0);
@@ -318,7 +273,7 @@ const std::vector<HostileCase>& cases()
                             return 77;
                     GameScores game(program, data);
                     const bool entry = game.scores.update(100);
-                    return entry && game.player.asked == 1 && game.player.failures.size() == 1 ? 0 : 1;
+                    return entry && game.player.asked() == 1 && game.player.failures.size() == 1 ? 0 : 1;
                 });
                 if (status == 77)
                     GTEST_SKIP() << "this system lets the test mount nothing";
@@ -483,7 +438,7 @@ TEST(HostileScores, FullDiskAtGameOverEmptiedTheTable)
 
     Player player;
     kevora::test::TestWindow window({{1, 2, 3}, {1, 2, 3}, {1, 2, 3}},
-                                    [&](const QString&) { return player.setupAt(path); });
+                                    [&](const QString&) { return kevora::test::answeredBy(player, path); });
     window.timer().stop();
     kevora::GameState& state = window.game().state;
     // Columns 3 to 5 filled below the spawn row with no line of three: the next piece
@@ -502,7 +457,7 @@ TEST(HostileScores, FullDiskAtGameOverEmptiedTheTable)
     signal(SIGXFSZ, SIG_DFL);
 
     ASSERT_EQ(state.ended, 1);
-    EXPECT_EQ(player.asked, 1);
+    EXPECT_EQ(player.asked(), 1);
     ASSERT_EQ(player.failures.size(), 1U) << "the player was not told";
     EXPECT_EQ(fileBytes(path), old) << "the old table lost its bytes";
     window.findChild<QAction*>(QStringLiteral("new"))->trigger();

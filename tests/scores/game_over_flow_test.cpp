@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "board_text.h"
 #include "filesystem_paths.h"
 #include "high_score_setup.h"
 #include "high_score_window.h"
@@ -17,19 +18,6 @@
 namespace {
 
 using namespace kevora;
-
-// Columns 3 to 5 filled from row 2 down with no line of three: a piece of colours
-// 1, 2, 3 locks on the spawn row at once, and the next spawn ends the game.
-constexpr const char* kNearlyFullMiddle[kRows] = {"0000000", "0023100", "0031200", "0012300", "0023100", "0031200",
-                                                  "0012300", "0023100", "0031200", "0012300", "0023100"};
-
-void setBoard(GameState& state, const char* const (&rows)[kRows])
-{
-    for (int row = 1; row <= kRows; ++row)
-        for (int col = 1; col <= kCols; ++col)
-            state.board[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)] =
-                static_cast<std::int16_t>(rows[row - 1][col - 1] - '0');
-}
 
 QString labelText(QWidget& window, const char* name)
 {
@@ -93,7 +81,9 @@ protected:
 
     void playToTheEnd(test::TestWindow& window, std::int16_t scoreBeforeLock)
     {
-        setBoard(window.game().state, kNearlyFullMiddle);
+        // A piece of colours 1, 2, 3 locks on the spawn row at once, and the next
+        // spawn ends the game.
+        test::setPlayfield(window.game().state, test::nearlyFullMiddle());
         window.game().state.score = scoreBeforeLock;
         for (int i = 0; i < 3 && window.game().state.ended == 0; ++i)
             window.runTick();
@@ -113,7 +103,6 @@ TEST_F(GameOverFlow, NewEntryIsAskedWrittenAndShownBeforeGameOver)
         std::string fileBytes;
         bool highScoreWindowOpen = true;
         GameState before;
-        GameState afterTickAndKeys;
         bool mainWindowBlocked = false;
     } under;
     answerNextModal<QInputDialog>([&](QInputDialog* dialog) {
@@ -122,17 +111,8 @@ TEST_F(GameOverFlow, NewEntryIsAskedWrittenAndShownBeforeGameOver)
         under.fileBytes = folder.bytesOf("hsco.dat");
         under.highScoreWindowOpen = openHighScoreWindow() != nullptr;
         under.mainWindowBlocked = !window->isEnabled() || QApplication::activeModalWidget() == dialog;
-        // Ticks that fall due and keys the player presses while the prompt is open.
+        // What a tick or a key does under the prompt is tested with the main window.
         under.before = window->game().state;
-        window->runTick();
-        QTest::keyClick(window->windowHandle(), Qt::Key_Left);
-        QTest::keyClick(window->windowHandle(), Qt::Key_F2);
-        // Even a key or menu command that bypasses the dialog's modality must not
-        // start a second rules procedure under the one that is waiting.
-        QKeyEvent pause(QEvent::KeyPress, Qt::Key_P, Qt::NoModifier);
-        QApplication::sendEvent(&window->surface(), &pause);
-        window->findChild<QAction*>(QStringLiteral("new"))->trigger();
-        under.afterTickAndKeys = window->game().state;
         dialog->setTextValue(QStringLiteral("Zo\u00eb"));
         dialog->accept();
     });
@@ -144,11 +124,7 @@ TEST_F(GameOverFlow, NewEntryIsAskedWrittenAndShownBeforeGameOver)
     EXPECT_EQ(under.fileBytes, "A\r\n500\r\nB\r\n400\r\nC\r\n300\r\nD\r\n100\r\n");
     EXPECT_FALSE(under.highScoreWindowOpen);
     EXPECT_TRUE(under.mainWindowBlocked);
-    EXPECT_EQ(under.afterTickAndKeys.board, under.before.board);
-    EXPECT_EQ(under.afterTickAndKeys.col1, under.before.col1);
-    EXPECT_EQ(under.afterTickAndKeys.score, under.before.score);
-    EXPECT_EQ(under.afterTickAndKeys.ended, 0);
-    EXPECT_EQ(under.afterTickAndKeys.paused, 0);
+    EXPECT_EQ(under.before.ended, 0) << "the game is marked over only once the name is in";
 
     EXPECT_EQ(folder.bytesOf("hsco.dat"), "A\r\n500\r\nB\r\n400\r\nZo\xc3\xab\r\n352\r\nC\r\n300\r\n");
     HighScoreWindow* shown = openHighScoreWindow();

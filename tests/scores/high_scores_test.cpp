@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "high_score_texts.h"
+#include "scripted_player.h"
 
 namespace {
 
@@ -58,36 +59,7 @@ public:
 };
 
 // The player's side: answers the prompt, sees the messages and the window.
-class Player : public kevora::HighScoreFrontEnd {
-public:
-    std::string name;
-    std::vector<std::string> failures;
-    std::vector<std::string> events;
-    std::optional<HighScoreTable> shown;  // the table of the open window
-
-    std::string askName() override
-    {
-        events.push_back("ask");
-        return name;
-    }
-    void reportFailure(const std::string& message) override
-    {
-        events.push_back("failure");
-        failures.push_back(message);
-    }
-    bool raiseWindow() override
-    {
-        if (!shown)
-            return false;
-        events.push_back("raise");
-        return true;
-    }
-    void openWindow(const HighScoreTable& table) override
-    {
-        events.push_back("open");
-        shown = table;
-    }
-};
+using Player = kevora::test::ScriptedPlayer;
 
 class Flow : public testing::Test {
 protected:

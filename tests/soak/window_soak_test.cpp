@@ -12,13 +12,11 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
-#include <QThread>
 #include <QTimer>
 
 #include <array>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <iostream>
@@ -26,7 +24,6 @@
 #include <string>
 #include <vector>
 
-#include "board_text.h"
 #include "headless_test_main.h"
 #include "queued_random.h"
 #include "state_invariants.h"
@@ -212,50 +209,6 @@ TEST(WindowStorm, TenThousandQueuedKeysAreEachHandledOnce)
     EXPECT_EQ(state.falling, 1);
     EXPECT_EQ(state.col1, 5);
     EXPECT_EQ(kevora::brokenInvariant(state), "");
-}
-
-TEST(WindowStorm, TicksDueUnderTheNamePromptRunNoRules)
-{
-    QuietWindow quiet;
-    kevora::test::TestWindow& window = *quiet.window;
-    kevora::GameState& state = window.game().state;
-    // Columns 3 to 5 filled below the spawn row with no line of three: the piece
-    // locks at once and the next spawn ends the game, with points enough to enter
-    // the cleared table.
-    kevora::test::setPlayfield(state, kevora::test::nearlyFullMiddle());
-
-    // While the prompt is open, ticks fall due: Qt holds back the clock's own timer
-    // while its timeout is still running, so the test delivers twenty ticks itself,
-    // and the state must not move.
-    int prompts = 0;
-    bool stateMovedUnderPrompt = false;
-    QTimer answerer;
-    QObject::connect(&answerer, &QTimer::timeout, [&] {
-        auto* prompt = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-        if (prompt == nullptr)
-            return;
-        ++prompts;
-        const kevora::GameState underPrompt = state;
-        for (int i = 0; i < 20; ++i)
-            window.runTick();
-        stateMovedUnderPrompt = std::memcmp(&underPrompt, &state, sizeof state) != 0;
-        prompt->setTextValue(QStringLiteral("Storm"));
-        prompt->accept();
-    });
-    answerer.start(1);
-    window.timer().start(1);
-    // A bound on the wait, not a timing check: the game ends within a few ticks.
-    for (int i = 0; i < 5000 && state.ended == 0; ++i) {
-        QThread::msleep(1);
-        QCoreApplication::processEvents();
-    }
-    window.timer().stop();
-
-    ASSERT_EQ(state.ended, 1);
-    EXPECT_EQ(prompts, 1) << "one game over, one prompt";
-    EXPECT_FALSE(stateMovedUnderPrompt) << "a tick ran the rules under the prompt";
-    EXPECT_EQ(kevora::brokenInvariant(state), "");
-    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("viesti"))->text(), QStringLiteral("GAME"));
 }
 
 // Regression: the high-score window has no parent, and a close only schedules its

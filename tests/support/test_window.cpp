@@ -29,6 +29,13 @@ TestWindow::TestWindow(const std::vector<QueuedRandom::Triple>& firstPieces, con
 {
 }
 
+HighScoreSetup answeredBy(ScriptedPlayer& player, const QString& path)
+{
+    return HighScoreSetup{HighScorePlace{toPath(path), {}},
+                          [&player](QWidget*) { return QString::fromStdString(player.askName()); },
+                          [&player](QWidget*, const QString& message) { player.reportFailure(message.toStdString()); }};
+}
+
 QString TestWindow::tablePath() const
 {
     return tableIn(tableFolder);

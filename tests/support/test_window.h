@@ -8,6 +8,7 @@
 #include "high_score_setup.h"
 #include "main_window.h"
 #include "queued_random.h"
+#include "scripted_player.h"
 
 namespace kevora::test {
 
@@ -42,5 +43,9 @@ public:
     // Where the table lives; the window reads it only when it needs it.
     QString tablePath() const;
 };
+
+// High scores whose table lives at `path`, with the game's name prompt and failure
+// message answered by `player` instead of the game's dialogs.
+HighScoreSetup answeredBy(ScriptedPlayer& player, const QString& path);
 
 }  // namespace kevora::test

@@ -1,8 +1,15 @@
 #include <QtTest>
 
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QThread>
+
+#include <cstring>
+#include <iterator>
 
 #include "board_text.h"
 #include "filesystem_paths.h"
@@ -76,38 +83,55 @@ struct Fixture {
     std::unique_ptr<TestWindow> window;
 };
 
-// A window whose end-of-game update tries to run a tick, as the name prompt's own
-// event loop does when the timer falls due under it.
-class TickUnderPromptWindow final : public TestWindow {
+// The test window, counting what the rules draw and label.
+class CountingWindow final : public TestWindow {
 public:
     using TestWindow::TestWindow;
 
-    void highScoreUpdate(const GameState& state) override
-    {
-        const GameState before = state;
-        drawsBefore = draws;
-        runTick();
-        drawsDuringNestedTick = draws - drawsBefore;
-        nestedTickChangedState = before.falling != state.falling || before.y1 != state.y1 || before.score != state.score
-            || before.board != state.board;
-        ++updates;
-    }
     void tyhjenna(const GameState& state) override
     {
-        ++draws;
-        MainWindow::tyhjenna(state);
+        ++calls;
+        TestWindow::tyhjenna(state);
     }
     void laitapalikat(const GameState& state) override
     {
-        ++draws;
-        MainWindow::laitapalikat(state);
+        ++calls;
+        TestWindow::laitapalikat(state);
+    }
+    void drawBoard(const GameState& state) override
+    {
+        ++calls;
+        TestWindow::drawBoard(state);
+    }
+    void scoreLabel(const GameState& state) override
+    {
+        ++calls;
+        TestWindow::scoreLabel(state);
     }
 
-    int draws = 0;
-    int drawsBefore = 0;
-    int drawsDuringNestedTick = -1;
-    bool nestedTickChangedState = true;
-    int updates = 0;
+    int calls = 0;
+};
+
+// The rules events that can reach the window while the name prompt, opened inside a
+// tick, runs its own event loop.
+struct UnderPromptEvent {
+    const char* name;
+    void (*deliver)(TestWindow& window);
+};
+
+const UnderPromptEvent kUnderPromptEvents[] = {
+    {"twenty ticks falling due",
+     [](TestWindow& w) {
+         for (int i = 0; i < 20; ++i)
+             w.runTick();
+     }},
+    {"Left pressed", [](TestWindow& w) { QTest::keyClick(w.windowHandle(), Qt::Key_Left); }},
+    {"F2 pressed", [](TestWindow& w) { QTest::keyClick(w.windowHandle(), Qt::Key_F2); }},
+    // A key or menu command that bypasses the dialog's modality altogether.
+    {"P sent to the playfield", [](TestWindow& w) { sendKey(&w.surface(), Qt::Key_P); }},
+    {"Down sent to the playfield", [](TestWindow& w) { sendKey(&w.surface(), Qt::Key_Down); }},
+    {"New Game chosen", [](TestWindow& w) { action(w, "new")->trigger(); }},
+    {"Toggle sound chosen", [](TestWindow& w) { action(w, "tgllesnd")->trigger(); }},
 };
 
 }  // namespace
@@ -130,7 +154,8 @@ private slots:
     void newGameStartsAfresh_data();
     void newGameStartsAfresh();
     void lockOnFullSpawnShowsGameOver();
-    void tickDuringNamePromptIsDropped();
+    void rulesEventUnderTheNamePromptIsDropped_data();
+    void rulesEventUnderTheNamePromptIsDropped();
     void toggleSoundTwiceGivesSoundOn();
     void repaintShowsTheBoardWithThePieceOnTop();
     void tickIntervalFollowsTheRules();
@@ -394,20 +419,88 @@ void MainWindowTest::lockOnFullSpawnShowsGameOver()
     QCOMPARE(window.game().state.y1, before.y1);
 }
 
-void MainWindowTest::tickDuringNamePromptIsDropped()
+void MainWindowTest::rulesEventUnderTheNamePromptIsDropped_data()
 {
-    TickUnderPromptWindow window({{1, 2, 3}, {1, 2, 3}});
-    setPlayfield(window.game().state, kNearlyFullMiddle);
-    for (int i = 0; i < 3 && window.game().state.ended == 0; ++i)
-        window.runTick();
-    QCOMPARE(window.updates, 1);
-    QCOMPARE(window.drawsDuringNestedTick, 0);
-    QVERIFY(!window.nestedTickChangedState);
-    QCOMPARE(window.game().state.ended, std::int16_t(1));
-    // Once the outer tick has ended, ticks run again.
-    window.game().newGame();
+    QTest::addColumn<int>("event");
+    for (int i = 0; i < int(std::size(kUnderPromptEvents)); ++i)
+        QTest::newRow(kUnderPromptEvents[i].name) << i;
+}
+
+// The game over of the clock's own tick asks the real name prompt, and the row's
+// event arrives while it is open: no rules procedure may start under the one that
+// waits, nor draw anything. Should one start all the same, the second prompt it opens
+// is turned away at once, and a prompt left open is given up on, so that the test
+// fails instead of waiting for a player.
+void MainWindowTest::rulesEventUnderTheNamePromptIsDropped()
+{
+    QFETCH(int, event);
+    CountingWindow window({{1, 2, 3}, {1, 2, 3}, {2, 2, 1}});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.timer().stop();
+    GameState& state = window.game().state;
+    setPlayfield(state, kNearlyFullMiddle);
+
+    QDialog* prompt = nullptr;
+    int prompts = 0;
+    bool movedUnderPrompt = true;
+    int callsUnderPrompt = -1;
+    QTimer answerer;
+    connect(&answerer, &QTimer::timeout, [&] {
+        auto* open = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (open == nullptr || open == prompt)
+            return;
+        prompt = open;
+        ++prompts;
+        const GameState before = state;
+        const int callsBefore = window.calls;
+        kUnderPromptEvents[event].deliver(window);
+        movedUnderPrompt = std::memcmp(&before, &state, sizeof state) != 0;
+        callsUnderPrompt = window.calls - callsBefore;
+        open->setTextValue(QStringLiteral("Prompt"));
+        open->accept();
+    });
+    bool secondPrompt = false;
+    bool gaveUp = false;
+    QElapsedTimer waiting;
+    waiting.start();
+    QTimer watchdog;
+    connect(&watchdog, &QTimer::timeout, [&] {
+        auto* open = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (open == nullptr)
+            return;
+        if (prompt != nullptr && open != prompt) {
+            secondPrompt = true;
+            open->reject();
+        } else if (waiting.elapsed() > 20000) {
+            gaveUp = true;
+            open->reject();
+        }
+    });
+    answerer.start(1);
+    watchdog.start(5);
+    window.timer().start(1);
+    // A bound on the wait, not a timing check: the game ends within a few ticks.
+    for (int i = 0; i < 5000 && state.ended == 0; ++i) {
+        QThread::msleep(1);
+        QCoreApplication::processEvents();
+    }
+    window.timer().stop();
+    answerer.stop();
+    watchdog.stop();
+
+    QVERIFY(!gaveUp);
+    QCOMPARE(state.ended, std::int16_t(1));
+    QCOMPARE(prompts, 1);
+    QVERIFY2(!secondPrompt, "a rules event under the prompt ended the game a second time");
+    QVERIFY2(!movedUnderPrompt, "a rules event ran under the prompt");
+    QCOMPARE(callsUnderPrompt, 0);
+    QCOMPARE(labelText(window, "viesti"), QStringLiteral("GAME"));
+    // Once the outer tick has ended, the rules run again.
+    action(window, "new")->trigger();
+    QCOMPARE(state.ended, std::int16_t(0));
     window.runTick();
-    QCOMPARE(window.game().state.y1, std::int16_t(32));
+    QCOMPARE(state.y1, std::int16_t(32));
 }
 
 void MainWindowTest::toggleSoundTwiceGivesSoundOn()

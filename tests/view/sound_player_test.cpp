@@ -3,10 +3,10 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
-#include <cmath>
 #include <csignal>
 
 #include "sound_player.h"
+#include "wav_file.h"
 
 using namespace kevora;
 
@@ -14,31 +14,10 @@ namespace {
 
 constexpr int kRate = 22050;
 
-void putLe(QByteArray& bytes, std::uint32_t value, int width)
-{
-    for (int i = 0; i < width; ++i)
-        bytes.append(char((value >> (8 * i)) & 0xFF));
-}
-
 // A mono 16-bit PCM file: `frames` samples of a quiet tone at `rate`.
-QByteArray wav(int frames, int rate = kRate, int declaredDataBytes = -1)
+QByteArray wav(int frames, int rate = kRate)
 {
-    const std::uint32_t dataBytes = std::uint32_t(declaredDataBytes >= 0 ? declaredDataBytes : frames * 2);
-    QByteArray bytes("RIFF");
-    putLe(bytes, 36 + dataBytes, 4);
-    bytes.append("WAVEfmt ");
-    putLe(bytes, 16, 4);
-    putLe(bytes, 1, 2);
-    putLe(bytes, 1, 2);
-    putLe(bytes, std::uint32_t(rate), 4);
-    putLe(bytes, std::uint32_t(rate * 2), 4);
-    putLe(bytes, 2, 2);
-    putLe(bytes, 16, 2);
-    bytes.append("data");
-    putLe(bytes, dataBytes, 4);
-    for (int i = 0; i < frames; ++i)
-        putLe(bytes, std::uint16_t(std::int16_t(2000.0 * std::sin(i * 0.1))), 2);
-    return bytes;
+    return QByteArray::fromStdString(test::wavFile(frames, rate));
 }
 
 int framesFor(int milliseconds)
