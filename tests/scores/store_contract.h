@@ -9,8 +9,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
-
-#include <unistd.h>
+#include <system_error>
 
 #include "high_score_store.h"
 #include "test_folder.h"
@@ -23,9 +22,17 @@ using kevora::StoredFile;
 inline const std::string kStored = "Anna\r\n500\r\nBert\r\n400\r\nCilla\r\n300\r\nDan\r\n200\r\n";
 inline const std::string kOther = "Brunkel\r\n0\r\nBrunkel\r\n0\r\nBrunkel\r\n0\r\nBrunkel\r\n0\r\n";
 
-inline bool isRoot()
+// Whether taking a permission away really stops this process: not for root, and not
+// on a file system that has no such permission.
+inline bool deniedWhenTakenAway(const fs::path& file, fs::perms left)
 {
-    return geteuid() == 0;
+    fs::permissions(file, left);
+    const bool denied = (left & fs::perms::owner_read) == fs::perms::none
+        ? !std::ifstream(file, std::ios::binary)
+        : !std::ofstream(file / "probe", std::ios::binary);
+    std::error_code ignored;
+    fs::remove(file / "probe", ignored);
+    return denied;
 }
 
 template <typename Store>
@@ -42,7 +49,10 @@ TYPED_TEST_SUITE_P(StoreContract);
 TYPED_TEST_P(StoreContract, MissingFileAndSymlinkToNowhereAreMissing)
 {
     EXPECT_EQ(this->read("hsco.dat").state, StoredFile::State::Missing);
-    fs::create_symlink(this->folder.filePath("gone"), this->folder.filePath("link"));
+    std::error_code error;
+    fs::create_symlink(this->folder.filePath("gone"), this->folder.filePath("link"), error);
+    if (error)
+        GTEST_SKIP() << "no symlinks here: " << error.message();
     EXPECT_EQ(this->read("link").state, StoredFile::State::Missing);
 }
 
@@ -71,10 +81,9 @@ TYPED_TEST_P(StoreContract, SomethingThereThatCannotBeReadIsUnreadableWithAReaso
     const StoredFile folder = this->read("hsco.dat");
     EXPECT_EQ(folder.state, StoredFile::State::Unreadable);
     EXPECT_FALSE(folder.reason.empty());
-    if (isRoot())
-        return;  // root reads any file
     this->folder.put("locked.dat", kStored);
-    fs::permissions(this->folder.filePath("locked.dat"), fs::perms::owner_write);
+    if (!deniedWhenTakenAway(this->folder.filePath("locked.dat"), fs::perms::owner_write))
+        return;  // root reads any file, and some file systems have no read permission
     EXPECT_EQ(this->read("locked.dat").state, StoredFile::State::Unreadable);
 }
 
@@ -119,10 +128,11 @@ TYPED_TEST_P(StoreContract, FailedReplaceGivesAReasonAndKeepsTheOldBytes)
 
 TYPED_TEST_P(StoreContract, FailedReplaceInAReadOnlyFolderKeepsTheOldBytes)
 {
-    if (isRoot())
-        GTEST_SKIP() << "root writes into read-only folders";
     this->folder.put("game/hsco.dat", kStored);
-    fs::permissions(this->folder.filePath("game"), fs::perms::owner_read | fs::perms::owner_exec);
+    if (!deniedWhenTakenAway(this->folder.filePath("game"), fs::perms::owner_read | fs::perms::owner_exec)) {
+        fs::permissions(this->folder.filePath("game"), fs::perms::owner_all);
+        GTEST_SKIP() << "read-only folders take new files here (root, or a file system without the permission)";
+    }
     EXPECT_TRUE(this->store.replace(this->folder.filePath("game/hsco.dat"), kOther).has_value());
     EXPECT_FALSE(this->store.canReplace(this->folder.filePath("game/hsco.dat")));
     fs::permissions(this->folder.filePath("game"), fs::perms::owner_all);
