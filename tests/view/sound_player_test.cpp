@@ -17,7 +17,10 @@ constexpr int kRate = 22050;
 // A mono 16-bit PCM file: `frames` samples of a quiet tone at `rate`.
 QByteArray wav(int frames, int rate = kRate)
 {
-    return QByteArray::fromStdString(test::wavFile(frames, rate));
+    test::WavLayout layout;
+    layout.rate = static_cast<std::uint32_t>(rate);
+    layout.frames = static_cast<std::uint32_t>(frames);
+    return QByteArray::fromStdString(test::wavFile(layout));
 }
 
 int framesFor(int milliseconds)
