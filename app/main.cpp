@@ -4,7 +4,9 @@
 #include <QIcon>
 #include <QStringList>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "display_check.h"
@@ -14,10 +16,22 @@ namespace {
 
 constexpr int kUsageError = 2;
 constexpr int kNoDisplay = 1;
+constexpr int kOutputFailed = 1;
 
 void printLine(std::FILE* stream, const QString& text)
 {
     std::fprintf(stream, "%s\n", text.toLocal8Bit().constData());
+}
+
+// The answer to --help or --version is the whole point of the run: when it could not
+// be written (a full disk, a closed pipe), the run failed and says so.
+int answered()
+{
+    if (std::fflush(stdout) == 0 && std::ferror(stdout) == 0)
+        return 0;
+    const int error = errno;
+    std::fprintf(stderr, "kevora: cannot write the answer: %s\n", error != 0 ? std::strerror(error) : "write error");
+    return kOutputFailed;
 }
 
 }  // namespace
@@ -52,11 +66,11 @@ int main(int argc, char** argv)
         QString text = parser.helpText();
         text.replace(QStringLiteral("<executable_name>"), QStringLiteral("kevora"));
         std::fputs(text.toLocal8Bit().constData(), stdout);
-        return 0;
+        return answered();
     }
     if (parser.isSet(version)) {
         printLine(stdout, QStringLiteral("kevora %1").arg(QCoreApplication::applicationVersion()));
-        return 0;
+        return answered();
     }
 
     auto display = std::make_unique<kevora::DisplayCheck>();

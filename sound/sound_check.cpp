@@ -99,6 +99,11 @@ bool SoundCheck::withinLimits(const Facts& sound)
         && sound.seconds <= kLongestSeconds;
 }
 
+bool SoundCheck::fileCanPlay(const FileFacts& file)
+{
+    return file.regular && file.size <= kLargestFileBytes;
+}
+
 std::optional<SoundCheck::Facts> SoundCheck::wavFacts(std::string_view wav)
 {
     std::size_t at = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -28,8 +29,19 @@ public:
         double seconds = 0.0;
     };
 
+    // What the front end found at a sound file's path, looking without ever
+    // waiting: a FIFO opened for reading waits for a writer for ever.
+    struct FileFacts {
+        bool regular = false;  // a plain file: no FIFO, device, socket or folder
+        std::uint64_t size = 0;
+    };
+
     // Whether a sound with these facts is played.
     static bool withinLimits(const Facts& sound);
+    // Whether the file can hold a sound that is played at all. Only a regular file
+    // is read: a FIFO would hold the game until someone writes to it, and a device
+    // can hand out bytes for ever.
+    static bool fileCanPlay(const FileFacts& file);
     // What the header of a WAV file says, or nothing when the bytes are not a WAV
     // file in a format the game plays. A chunk claiming more bytes than the file
     // holds counts only the bytes that are there.

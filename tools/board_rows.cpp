@@ -2,25 +2,19 @@
 
 #include <stdexcept>
 
+#include "printable_text.h"
+
 namespace kevora {
 
 namespace {
-std::string quoted(std::string_view text)
-{
-    std::string result(1, '\'');
-    result += text;
-    result += '\'';
-    return result;
-}
-
 // Why `text` is not a playfield row, or nothing when it is one.
 std::string rowFault(std::string_view text)
 {
     if (text.size() != static_cast<std::size_t>(kCols))
-        return "row contents " + quoted(text) + " are not seven digits";
+        return "row contents " + quotedPrintably(text) + " are not seven digits";
     for (char digit : text)
         if (digit < '0' || digit > '0' + kColourCount)
-            return "row contents " + quoted(text) + " hold a digit outside 0 to 3";
+            return "row contents " + quotedPrintably(text) + " hold a digit outside 0 to 3";
     return {};
 }
 

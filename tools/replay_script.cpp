@@ -8,6 +8,7 @@
 
 #include "board_rows.h"
 #include "key_codes.h"
+#include "printable_text.h"
 
 namespace kevora {
 
@@ -22,15 +23,6 @@ bool parseNumber(std::string_view text, long long low, long long high, long long
     return ec == std::errc{} && ptr == end && value >= low && value <= high;
 }
 
-std::string quoted(std::string_view text)
-{
-    // Appended piece by piece: g++ 12 at full optimisation warns, wrongly, of an
-    // overlapping copy when a literal is put in front of a string.
-    std::string result(1, '\'');
-    result += text;
-    result += '\'';
-    return result;
-}
 
 struct KeyName {
     std::string_view name;
@@ -81,16 +73,16 @@ std::string ReplayScript::runLine(std::string_view line)
     const std::size_t args = w.size() - 1;
     auto argCount = [&](std::size_t low, std::size_t high) -> std::string {
         if (args < low)
-            return quoted(command) + " is missing an argument";
+            return quotedPrintably(command) + " is missing an argument";
         if (args > high)
-            return quoted(command) + " has too many arguments";
+            return quotedPrintably(command) + " has too many arguments";
         return {};
     };
     // The optional repeat count of `tick` and `key`, at word `index`.
     auto repeat = [&](std::size_t index, long long& count) -> std::string {
         count = 1;
         if (w.size() > index && !parseNumber(w[index], 1, kMaxRepeat, count))
-            return "count " + quoted(w[index]) + " is not a whole number from 1 to " + std::to_string(kMaxRepeat);
+            return "count " + quotedPrintably(w[index]) + " is not a whole number from 1 to " + std::to_string(kMaxRepeat);
         return {};
     };
 
@@ -101,7 +93,7 @@ std::string ReplayScript::runLine(std::string_view line)
         for (std::size_t i = 0; i < 3; ++i) {
             long long c = 0;
             if (!parseNumber(w[i + 1], 1, kColourCount, c))
-                return "colour " + quoted(w[i + 1]) + " is not 1, 2 or 3";
+                return "colour " + quotedPrintably(w[i + 1]) + " is not 1, 2 or 3";
             triple[i] = static_cast<std::int16_t>(c);
         }
         colours.queue(triple);
@@ -113,7 +105,7 @@ std::string ReplayScript::runLine(std::string_view line)
             return e;
         long long row = 0;
         if (!parseNumber(w[1], 1, kRows, row))
-            return "row " + quoted(w[1]) + " is not a row from 1 to 11";
+            return "row " + quotedPrintably(w[1]) + " is not a row from 1 to 11";
         // A bad row is refused before start-up, so nothing of the game has run.
         Grid checked{};
         try {
@@ -147,7 +139,7 @@ std::string ReplayScript::runLine(std::string_view line)
             if (k.name == w[1])
                 found = &k;
         if (!found)
-            return "unknown key " + quoted(w[1]) + " (left, right, up, down or p)";
+            return "unknown key " + quotedPrintably(w[1]) + " (left, right, up, down or p)";
         if (auto e = repeat(2, count); !e.empty())
             return e;
         ensureStarted();
@@ -180,7 +172,7 @@ std::string ReplayScript::runLine(std::string_view line)
         (theGame.*c.procedure)();
         return {};
     }
-    return "unknown command " + quoted(command);
+    return "unknown command " + quotedPrintably(command);
 }
 
 int ReplayScript::run(std::istream& in, std::ostream& err)

@@ -165,10 +165,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     // Keys for another window (the About window, an open menu) are not the game's.
     if (static_cast<QWidget*>(watched)->window() != this)
         return false;
-    const std::optional<std::int16_t> code = gameKey(*static_cast<QKeyEvent*>(event));
+    const auto* press = static_cast<QKeyEvent*>(event);
+    const std::optional<std::int16_t> code = gameKey(*press);
     if (!code)
         return false;
-    runRules([this, key = *code] { theGame.keyDown(key); });
+    keys.press(*code, press->isAutoRepeat());
     return true;
 }
 
@@ -196,6 +197,8 @@ void MainWindow::runRules(const std::function<void()>& procedure)
     // are dropped, so no rules procedure ever starts while another one runs.
     if (inRules)
         return;
+    // A key held back to fold its repeats came first.
+    keys.flush();
     inRules = true;
     procedure();
     inRules = false;

@@ -13,6 +13,7 @@
 #include "high_score_setup.h"
 #include "high_score_widgets.h"
 #include "high_scores.h"
+#include "key_repeat_folder.h"
 #include "playfield_surface.h"
 #include "presentation.h"
 #include "sound_player.h"
@@ -96,6 +97,7 @@ private:
     QLabel* viesti2 = nullptr;
     QPointer<AboutWindow> about;
     bool inRules = false;
+    KeyRepeatFolder keys{[this](std::int16_t key) { runRules([this, key] { theGame.keyDown(key); }); }};
 };
 
 }  // namespace kevora

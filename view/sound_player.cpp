@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QtEndian>
 
@@ -10,6 +9,8 @@
 
 #include <string_view>
 
+#include "program_folder.h"
+#include "regular_file.h"
 #include "sound_check.h"
 
 namespace kevora {
@@ -64,10 +65,12 @@ double DecodedSound::seconds() const
     return double(samples.size()) / bytesPerFrame / frequency;
 }
 
-SoundPlayer::SoundPlayer(QString soundFolder) : folder(std::move(soundFolder))
+SoundPlayer::SoundPlayer(const QString& soundFolder) : folder(QFile::encodeName(soundFolder).toStdString())
 {
-    if (folder.isEmpty())
-        folder = QCoreApplication::applicationDirPath();
+    if (folder.empty())
+        folder = programFolder();
+    if (folder.empty())
+        folder = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
 }
 
 SoundPlayer::~SoundPlayer()
@@ -83,16 +86,22 @@ QString SoundPlayer::fileName(SoundEffect effect)
 
 SoundPlayer::Outcome SoundPlayer::play(SoundEffect effect)
 {
-    return playFile(QDir(folder).filePath(fileName(effect)));
+    return playPath(folder + '/' + fileName(effect).toStdString());
 }
 
 SoundPlayer::Outcome SoundPlayer::playFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    return playPath(QFile::encodeName(path).toStdString());
+}
+
+SoundPlayer::Outcome SoundPlayer::playPath(const std::string& path)
+{
+    // Only what is a regular file is opened for reading, and never in a way that
+    // waits, so a FIFO in place of a sound cannot hold the game.
+    const FileRead file = readRegularFile(path, SoundCheck::kLargestFileBytes, Longer::ReadNothing);
+    if (!SoundCheck::fileCanPlay({file.read(), file.size}))
         return fallBack();
-    // One byte more than a playable file can hold tells a file that is too big.
-    return playBytes(file.read(qint64(SoundCheck::kLargestFileBytes) + 1));
+    return playBytes(QByteArray::fromStdString(file.bytes));
 }
 
 SoundPlayer::Outcome SoundPlayer::playBytes(const QByteArray& wav)

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "presentation.h"
@@ -32,7 +33,7 @@ public:
     enum class Outcome { Played, FellBack };
 
     // Sound files are looked up in `folder`; by default the executable's own folder.
-    explicit SoundPlayer(QString folder = {});
+    explicit SoundPlayer(const QString& folder = {});
     ~SoundPlayer();
     SoundPlayer(const SoundPlayer&) = delete;
     SoundPlayer& operator=(const SoundPlayer&) = delete;
@@ -41,6 +42,7 @@ public:
 
     Outcome play(SoundEffect effect);
     Outcome playFile(const QString& path);
+    Outcome playPath(const std::string& path);
     Outcome playBytes(const QByteArray& wav);
 
     // Decodes a WAV file's bytes; nothing for bytes that are not a playable WAV or
@@ -52,7 +54,8 @@ private:
     bool playDecoded(const DecodedSound& sound);
     Outcome fallBack();
 
-    QString folder;
+    // As bytes: the program's folder need not have a name that is valid text.
+    std::string folder;
     bool audioAwake = false;
 };
 

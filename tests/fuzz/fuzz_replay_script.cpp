@@ -107,6 +107,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (status != 2 || message.rfind(expected, 0) != 0 || message.size() <= expected.size()
             || message.back() != '\n' || message.find('\n') != message.size() - 1)
             fail("run() did not report bad line " + std::to_string(badLine) + " as one clear line: '" + message + "'");
+        // Whatever the line held, the message is printable text of a few hundred bytes.
+        constexpr std::size_t kLongestMessage = 400;
+        for (std::size_t i = 0; i + 1 < message.size(); ++i)
+            if (message[i] < 0x20 || message[i] >= 0x7f)
+                fail("the message for bad line " + std::to_string(badLine) + " holds byte "
+                     + std::to_string(static_cast<unsigned char>(message[i])));
+        if (message.size() > kLongestMessage)
+            fail("the message for bad line " + std::to_string(badLine) + " runs to " + std::to_string(message.size())
+                 + " bytes");
     }
     return 0;
 }

@@ -6,9 +6,11 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <sched.h>
 #include <signal.h>
 #include <sys/mount.h>
@@ -17,11 +19,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <limits>
 #include <utility>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "board_text.h"
@@ -96,7 +102,6 @@ void PrintTo(const HostileCase& c, std::ostream* os)
 }
 
 
-// The player at the name prompt and at the failure message, with no window.
 // The player at the name prompt and at the failure message.
 struct Player : kevora::test::ScriptedPlayer {
     Player() : ScriptedPlayer("Hostile") {}
@@ -186,6 +191,64 @@ std::function<void(Place&)> rotationSound(Outcome expected)
         SoundPlayer player(place.folder.path());
         EXPECT_EQ(player.play(kevora::SoundEffect::Rotate), expected);
     };
+}
+
+// Runs check on a thread of its own and fails when it has not ended within seconds:
+// a FIFO holds whoever opens it for reading until a writer comes, so the test then
+// comes as that writer to set the thread free.
+std::function<void(Place&)> withoutBlockingOn(const char* fifo, std::function<void(Place&)> check)
+{
+    return [fifo, check](Place& p) {
+        std::atomic<bool> done{false};
+        std::thread runner([&] {
+            check(p);
+            done = true;
+        });
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        if (!done) {
+            ADD_FAILURE() << "the game blocked on the FIFO " << fifo;
+            const int writer = open(p.path(fifo).toLocal8Bit().constData(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0)
+                close(writer);
+        }
+        runner.join();
+    };
+}
+
+void makeFifo(Place& p, const char* name)
+{
+    QFile::remove(p.path(name));
+    ASSERT_EQ(mkfifo(p.path(name).toLocal8Bit().constData(), 0600), 0);
+}
+
+std::function<void(Place&)> lockSound(Outcome expected)
+{
+    return [expected](Place& place) {
+        SoundPlayer player(place.folder.path());
+        EXPECT_EQ(player.play(kevora::SoundEffect::Lock), expected);
+    };
+}
+
+// Runs program (a path as bytes) in folder with its standard output to a file, and
+// gives what it printed, or nothing when it did not end well.
+std::string runFrom(const std::string& folder, const std::string& program)
+{
+    const std::string output = folder + "/probe.out";
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (out < 0 || dup2(out, STDOUT_FILENO) < 0 || chdir(folder.c_str()) != 0)
+            _exit(127);
+        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return {};
+    return fileBytes(QString::fromLocal8Bit(output.c_str())).toStdString();
 }
 
 const QByteArray& ownRotationSound()
@@ -314,6 +377,20 @@ const std::vector<HostileCase>& cases()
                     GTEST_SKIP() << "this system lets the test mount nothing";
                 EXPECT_EQ(status, 0) << "1: not told, 2-3: set-up failed, 4: the old file changed";
             }},
+        {"program_folder_whose_name_is_not_UTF_8", "sounds and table found beside the program, not in the working folder",
+            [](Place& p) {
+                const std::string root = QFile::encodeName(p.folder.path()).toStdString();
+                const std::string program = root + "/caf\xe9";
+                ASSERT_EQ(mkdir(program.c_str(), 0700), 0);
+                ASSERT_EQ(mkdir((root + "/elsewhere").c_str(), 0700), 0);
+                ASSERT_TRUE(QFile::copy(QStringLiteral(KEVORA_PROGRAM_FOLDER_PROBE), p.path("probe")));
+                ASSERT_EQ(rename(QFile::encodeName(p.path("probe")).constData(), (program + "/probe").c_str()), 0);
+                ASSERT_EQ(rename(QFile::encodeName(p.path("snd1.wav")).constData(), (program + "/snd1.wav").c_str()), 0);
+            },
+            [](Place& p) {
+                const std::string root = QFile::encodeName(p.folder.path()).toStdString();
+                EXPECT_EQ(runFrom(root + "/elsewhere", root + "/caf\xe9/probe"), "sound played\n");
+            }},
         {"HOME_unset", "the scores beside the program",
             [](Place&) {},
             [](Place&) {
@@ -337,6 +414,18 @@ const std::vector<HostileCase>& cases()
             [](Place& p) {
                 ASSERT_TRUE(QFile::remove(p.path("snd1.wav")));
                 ASSERT_TRUE(QDir(p.folder.path()).mkdir(QStringLiteral("snd1.wav")));
+            },
+            rotationSound(Outcome::FellBack)},
+        {"snd1_wav_that_is_a_FIFO", "alert sound at once, never waiting for a writer",
+            [](Place& p) { makeFifo(p, "snd1.wav"); },
+            withoutBlockingOn("snd1.wav", rotationSound(Outcome::FellBack))},
+        {"snd2_wav_that_is_a_FIFO", "alert sound at once, never waiting for a writer",
+            [](Place& p) { makeFifo(p, "snd2.wav"); },
+            withoutBlockingOn("snd2.wav", lockSound(Outcome::FellBack))},
+        {"snd1_wav_that_is_a_link_to_dev_zero", "alert sound at once, nothing read",
+            [](Place& p) {
+                QFile::remove(p.path("snd1.wav"));
+                ASSERT_EQ(symlink("/dev/zero", p.path("snd1.wav").toLocal8Bit().constData()), 0);
             },
             rotationSound(Outcome::FellBack)},
         {"snd1_wav_of_100_MB", "alert sound at once, without reading it all",
@@ -428,6 +517,68 @@ TEST(HostileSound, LowRateSoundHeldTheDeviceForManyBuffers)
     EXPECT_LT(written, kFrames + 8 * 46) << "bytes written by the device";
 }
 
+// The window with the game's own sounds, telling when each rotation sound began.
+class TimedSoundWindow final : public kevora::MainWindow {
+public:
+    using MainWindow::MainWindow;
+    using MainWindow::surface;
+    using MainWindow::timer;
+
+    void playSound(kevora::SoundEffect effect) override
+    {
+        if (effect == kevora::SoundEffect::Rotate)
+            rotations.push_back(std::chrono::steady_clock::now());
+        MainWindow::playSound(effect);
+    }
+
+    std::vector<std::chrono::steady_clock::time_point> rotations;
+};
+
+// Regression: every rotation waits for its sound, while a held key repeats faster,
+// and every repeat was queued: after holding Up the piece went on turning for many
+// seconds. A thread stands for the keyboard, repeating Up every 40 ms for a second
+// and a half while the game plays each rotation's sound.
+TEST(HostileKeys, HeldKeyStopsTurningWhenItIsLetGo)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    put(folder.filePath(QStringLiteral("snd1.wav")), ownRotationSound());
+    kevora::QueuedRandom colours;
+    for (int i = 0; i < 3; ++i)
+        colours.queue({1, 2, 3});
+    Player player;
+    TimedSoundWindow window(
+        kevora::MainWindow::Options{colours, folder.path(), kevora::test::answeredBy(player, folder.filePath(QStringLiteral("hsco.dat")))});
+    window.timer().stop();
+    QWidget* surface = &window.surface();
+
+    using Clock = std::chrono::steady_clock;
+    std::atomic<bool> letGo{false};
+    Clock::time_point release;
+    std::thread keyboard([&] {
+        const Clock::time_point start = Clock::now();
+        for (int i = 0; Clock::now() - start < std::chrono::milliseconds(1500); ++i) {
+            QCoreApplication::postEvent(
+                surface, new QKeyEvent(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier, QString(), i > 0));
+            std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        }
+        release = Clock::now();
+        letGo = true;
+    });
+    while (!letGo)
+        QCoreApplication::processEvents();
+    keyboard.join();
+    // The game may finish the rotation under way and the one repeat held for it.
+    const Clock::time_point settle = Clock::now() + std::chrono::seconds(2);
+    while (Clock::now() < settle)
+        QCoreApplication::processEvents();
+
+    const auto afterRelease = std::count_if(window.rotations.begin(), window.rotations.end(),
+        [&](Clock::time_point t) { return t > release; });
+    EXPECT_GE(window.rotations.size(), 3U) << "the held key turned the piece too seldom";
+    EXPECT_LE(afterRelease, 1) << "rotations after the key was let go, of " << window.rotations.size();
+}
+
 // Regression: with the disk full, QSaveFile's commit did not notice that its buffered
 // bytes never reached the disk and renamed the empty temporary file over the table.
 // Here the file-size limit makes every write past a few bytes fail, as a full disk
@@ -472,21 +623,162 @@ TEST(HostileScores, FullDiskAtGameOverEmptiedTheTable)
     EXPECT_EQ(kevora::brokenInvariant(state), "");
 }
 
-// No display: one line of error and a failing exit code, not Qt's plugin list and an abort.
-TEST(HostileEnvironmentProgram, NoDisplayGivesOneLineAndAnExitCode)
+// The game started where it cannot do its work: one line of error and a failing
+// exit code, never Qt's plugin list and an abort, never success.
+struct ProgramCase {
+    const char* name;
+    // Variables set for the game; a null value takes the variable away.
+    std::vector<std::pair<const char*, const char*>> environment;
+    QStringList arguments;
+    bool outputToAFullDevice = false;
+};
+
+void PrintTo(const ProgramCase& c, std::ostream* os)
 {
-    QProcess game;
+    *os << c.name;
+}
+
+const std::vector<ProgramCase>& programCases()
+{
+    static const std::vector<ProgramCase> table = {
+        {"no_display_at_all", {{"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", nullptr}, {"QT_QPA_PLATFORM", nullptr}}, {}},
+        {"dead_Wayland_socket",
+            {{"DISPLAY", nullptr}, {"QT_QPA_PLATFORM", nullptr}, {"WAYLAND_DISPLAY", "wayland-kevora-nonexistent"}}, {}},
+        {"X11_with_platform_arguments_and_no_DISPLAY", {{"DISPLAY", nullptr}, {"QT_QPA_PLATFORM", "xcb:foo=1"}}, {}},
+        {"Wayland_then_X11_neither_there",
+            {{"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", "wayland-kevora-nonexistent"}, {"QT_QPA_PLATFORM", "wayland;xcb"}},
+            {}},
+        {"platform_that_is_not_installed", {{"QT_QPA_PLATFORM", "kevora-nonexistent"}}, {}},
+        {"version_to_a_full_device", {}, {QStringLiteral("--version")}, true},
+        {"help_to_a_full_device", {}, {QStringLiteral("--help")}, true},
+    };
+    return table;
+}
+
+class HostileProgram : public testing::TestWithParam<ProgramCase> {};
+
+TEST_P(HostileProgram, GivesOneLineAndAFailingExitCode)
+{
+    const ProgramCase& c = GetParam();
+    QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    for (const auto& [name, value] : c.environment) {
+        if (value == nullptr)
+            environment.remove(QString::fromLatin1(name));
+        else
+            environment.insert(QString::fromLatin1(name), QString::fromLatin1(value));
+    }
+    QProcess game;
     game.setProcessEnvironment(environment);
-    game.start(QStringLiteral(KEVORA_PROGRAM), {});
+    game.setWorkingDirectory(runtime.path());
+    if (c.outputToAFullDevice)
+        game.setStandardOutputFile(QStringLiteral("/dev/full"));
+    game.start(QStringLiteral(KEVORA_PROGRAM), c.arguments);
     ASSERT_TRUE(game.waitForFinished(60000));
     const QByteArray errors = game.readAllStandardError();
     EXPECT_EQ(game.exitStatus(), QProcess::NormalExit) << "the game crashed";
-    EXPECT_NE(game.exitCode(), 0);
+    EXPECT_EQ(game.exitCode(), 1);
     EXPECT_EQ(errors.count('\n'), 1) << errors.toStdString();
     EXPECT_TRUE(errors.startsWith("kevora: ")) << errors.toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, HostileProgram, testing::ValuesIn(programCases()),
+    [](const testing::TestParamInfo<ProgramCase>& info) { return std::string(info.param.name); });
+
+// kevora-replay given what is no script, or no place for its output: exit 2 with the
+// reason, in one short line of printable text.
+struct ReplayCase {
+    const char* name;
+    const char* reason;
+    // Gives the script argument; an empty one reads standard input.
+    std::function<QString(const QTemporaryDir&)> arrange;
+    QString standardInput;
+    bool outputToAFullDevice = false;
+    // A limit on the address space, in megabytes; 0 for none.
+    int addressSpaceMegabytes = 0;
+};
+
+void PrintTo(const ReplayCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+QString scriptFile(const QTemporaryDir& folder, const QByteArray& bytes)
+{
+    const QString path = folder.filePath(QStringLiteral("script.txt"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        ADD_FAILURE() << "cannot write " << path.toStdString();
+    return path;
+}
+
+const std::vector<ReplayCase>& replayCases()
+{
+    static const std::vector<ReplayCase> table = {
+        {"a_folder", "Is a directory", [](const QTemporaryDir& f) { return f.path(); }, {}},
+        {"dev_zero", "larger than", [](const QTemporaryDir&) { return QStringLiteral("/dev/zero"); }, {}},
+        {"endless_standard_input", "larger than", [](const QTemporaryDir&) { return QString(); },
+            QStringLiteral("/dev/zero")},
+        {"read_that_runs_out_of_memory", "out of memory",
+            [](const QTemporaryDir& f) { return scriptFile(f, QByteArray(60 * 1000 * 1000, '#')); }, {}, false, 90},
+        {"output_to_a_full_device", "cannot write",
+            [](const QTemporaryDir& f) { return scriptFile(f, "dump\n"); }, {}, true},
+        {"name_with_escape_sequences", "\\x1b]0;owned\\x07",
+            [](const QTemporaryDir&) { return QStringLiteral("\x1b]0;owned\x07"); }, {}},
+        {"word_of_50_MB", "unknown key 'www",
+            [](const QTemporaryDir& f) { return scriptFile(f, "key " + QByteArray(50 * 1000 * 1000, 'w') + "\n"); }, {}},
+        {"NUL_and_escapes_in_a_word", "unknown command 'a\\x00\\x1b[2J'",
+            [](const QTemporaryDir& f) { return scriptFile(f, QByteArray("a\0\x1b[2J\n", 7)); }, {}},
+    };
+    return table;
+}
+
+class HostileReplay : public testing::TestWithParam<ReplayCase> {};
+
+// Regression: a folder, /dev/zero and a read that ran out of memory all ended with
+// exit status 0 and no word; bad words went to the terminal byte for byte.
+TEST_P(HostileReplay, FailsWithItsReasonInOneShortPrintableLine)
+{
+    const ReplayCase& c = GetParam();
+#if defined(__SANITIZE_ADDRESS__)
+    if (c.addressSpaceMegabytes > 0)
+        GTEST_SKIP() << "the sanitizer reserves terabytes of address space, so no limit can be set";
+#endif
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString script = c.arrange(folder);
+    QProcess replay;
+    replay.setWorkingDirectory(folder.path());
+    if (!c.standardInput.isEmpty())
+        replay.setStandardInputFile(c.standardInput);
+    if (c.outputToAFullDevice)
+        replay.setStandardOutputFile(QStringLiteral("/dev/full"));
+    else
+        replay.setStandardOutputFile(QProcess::nullDevice());
+    if (c.addressSpaceMegabytes > 0) {
+        const auto bytes = static_cast<rlim_t>(c.addressSpaceMegabytes) * 1024 * 1024;
+        replay.setChildProcessModifier([bytes] {
+            const rlimit limit{bytes, bytes};
+            setrlimit(RLIMIT_AS, &limit);
+        });
+    }
+    replay.start(QStringLiteral(KEVORA_REPLAY), script.isEmpty() ? QStringList() : QStringList{script});
+    ASSERT_TRUE(replay.waitForFinished(60000));
+    const QByteArray errors = replay.readAllStandardError();
+    EXPECT_EQ(replay.exitStatus(), QProcess::NormalExit) << "kevora-replay crashed";
+    EXPECT_EQ(replay.exitCode(), 2);
+    EXPECT_TRUE(errors.startsWith("kevora-replay: ")) << errors.left(400).toStdString();
+    EXPECT_TRUE(errors.contains(c.reason)) << errors.left(400).toStdString();
+    EXPECT_EQ(errors.count('\n'), 1);
+    EXPECT_TRUE(errors.endsWith('\n'));
+    EXPECT_LT(errors.size(), 400);
+    for (const char byte : errors.chopped(errors.isEmpty() ? 0 : 1))
+        ASSERT_TRUE(byte >= 0x20 && byte < 0x7f) << "byte " << int(static_cast<unsigned char>(byte));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HostileReplay, testing::ValuesIn(replayCases()),
+    [](const testing::TestParamInfo<ReplayCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

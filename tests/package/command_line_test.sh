@@ -61,7 +61,7 @@ done <<ROWS
 extra|none|2|err|kevora: unexpected argument 'extra'
 --version extra|none|2|err|kevora: unexpected argument 'extra'
 |none|1|err|kevora: no display: neither DISPLAY nor WAYLAND_DISPLAY is set
-|xcb-none|1|err|kevora: no display: neither DISPLAY nor WAYLAND_DISPLAY is set
+|xcb-none|1|err|kevora: no display: DISPLAY is not set
 |dead|1|err|kevora: cannot open the display :$dead
 ROWS
 [ "$failures" -eq 0 ] || fail "$failures case(s) failed"

@@ -48,7 +48,25 @@ const BadLine kBadLines[] = {
     {"key left 1 2\n", "kevora-replay: line 1: 'key' has too many arguments\n"},
     {"dump now\n", "kevora-replay: line 1: 'dump' has too many arguments\n"},
     {"newgame 1\n", "kevora-replay: line 1: 'newgame' has too many arguments\n"},
+    // Bad input is quoted printably and shortly: no escape sequence reaches the
+    // terminal, and no huge word floods it.
+    {"key \x1b[2J\x1b]0;owned\x07\n", "kevora-replay: line 1: unknown key '\\x1b[2J\\x1b]0;owned\\x07' (left, right, up, down or p)\n"},
+    {"fly\xe9\xff\n", "kevora-replay: line 1: unknown command 'fly\\xe9\\xff'\n"},
+    {"tick it's\\\n", "kevora-replay: line 1: count 'it\\'s\\\\' is not a whole number from 1 to 1000000000\n"},
 };
+
+// Regression: a bad word was echoed whole, bytes and all: a NUL, or a 50 MB word, went
+// to the terminal as it was.
+TEST(ReplayScriptTest, BadWordIsQuotedPrintablyAndShortly)
+{
+    const std::string nul("key a\0b\n", 8);
+    Outcome o = runScript(nul);
+    EXPECT_EQ(o.err, "kevora-replay: line 1: unknown key 'a\\x00b' (left, right, up, down or p)\n");
+
+    o = runScript("key " + std::string(50 * 1000 * 1000, 'w') + "\n");
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(o.err, "kevora-replay: line 1: unknown key '" + std::string(40, 'w') + "'... (left, right, up, down or p)\n");
+}
 
 TEST(ReplayScriptTest, BadLineStopsTheScriptWithItsLineNumber)
 {

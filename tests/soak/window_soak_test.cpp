@@ -174,15 +174,15 @@ struct QuietWindow {
     std::unique_ptr<kevora::test::TestWindow> window;
 };
 
-void postKeys(Qt::Key key, int count)
+void postKeys(Qt::Key key, int count, bool autoRepeat = false)
 {
     QWidget* receiver = QApplication::focusWidget();
     ASSERT_NE(receiver, nullptr);
     for (int i = 0; i < count; ++i)
-        QCoreApplication::postEvent(receiver, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, QString(), i > 0));
+        QCoreApplication::postEvent(receiver, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, QString(), autoRepeat));
 }
 
-TEST(WindowStorm, TenThousandQueuedKeysAreEachHandledOnce)
+TEST(WindowStorm, TenThousandQueuedPressesAreEachHandledOnce)
 {
     QuietWindow quiet;
     kevora::test::TestWindow& window = *quiet.window;
@@ -208,6 +208,14 @@ TEST(WindowStorm, TenThousandQueuedKeysAreEachHandledOnce)
     EXPECT_EQ(state.paused, 0);
     EXPECT_EQ(state.falling, 1);
     EXPECT_EQ(state.col1, 5);
+    EXPECT_EQ(kevora::brokenInvariant(state), "");
+
+    // Ten thousand auto-repeats queued behind one press of Left are one press more.
+    postKeys(Qt::Key_Left, 1);
+    postKeys(Qt::Key_Left, 10000, true);
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(state.col1, 3);
     EXPECT_EQ(kevora::brokenInvariant(state), "");
 }
 

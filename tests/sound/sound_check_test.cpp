@@ -149,6 +149,17 @@ std::string assetBytes(const char* name)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// Regression: a FIFO in place of a sound file held the game in open() for ever;
+// only a regular file of a size that can hold a played sound is read at all.
+TEST(FileFacts, OnlyARegularFileOfAPlayableSizeIsRead)
+{
+    EXPECT_TRUE(SoundCheck::fileCanPlay({true, 0}));
+    EXPECT_TRUE(SoundCheck::fileCanPlay({true, SoundCheck::kLargestFileBytes}));
+    EXPECT_FALSE(SoundCheck::fileCanPlay({true, SoundCheck::kLargestFileBytes + 1}));
+    EXPECT_FALSE(SoundCheck::fileCanPlay({false, 0}));
+    EXPECT_FALSE(SoundCheck::fileCanPlay({false, 1000}));
+}
+
 TEST(GamesOwnSounds, ArePlayedAndBrief)
 {
     for (const char* name : {"snd1.wav", "snd2.wav"}) {

@@ -153,6 +153,8 @@ private slots:
     void keysActWithTheFocusOnAnyControl_data();
     void keysActWithTheFocusOnAnyControl();
     void autoRepeatedKeysActEachTime();
+    void repeatsThatPiledUpWhileTheGameWasBusyCountOnce_data();
+    void repeatsThatPiledUpWhileTheGameWasBusyCountOnce();
     void otherKeysAreLeftToTheControls();
     void pShowsAndHidesPaused();
     void newGameStartsAfresh_data();
@@ -323,11 +325,51 @@ void MainWindowTest::keysActWithTheFocusOnAnyControl()
 void MainWindowTest::autoRepeatedKeysActEachTime()
 {
     Fixture fixture;
-    for (int i = 0; i < 3; ++i)
+    // Each repeat comes when the game has taken the one before, as a held key's do
+    // while the game keeps up.
+    for (int i = 0; i < 3; ++i) {
         sendKey(&fixture.window->surface(), Qt::Key_Left, i > 0);
+        QCoreApplication::processEvents();
+    }
     // Two steps reach the left wall; the third is stopped by it.
     QCOMPARE(fixture.window->game().state.x1, std::int16_t(0));
     QCOMPARE(fixture.window->game().state.col1, std::int16_t(1));
+}
+
+void MainWindowTest::repeatsThatPiledUpWhileTheGameWasBusyCountOnce_data()
+{
+    // The presses waiting in the queue when the game gets to them: D (Down) or L
+    // (Left), lower case for an auto-repeat; and how many rows down and columns left
+    // the piece then stands.
+    QTest::addColumn<QString>("queued");
+    QTest::addColumn<int>("rowsDown");
+    QTest::addColumn<int>("columnsLeft");
+    QTest::newRow("a press and the repeats behind it: two steps") << "Ddddddddd" << 2 << 0;
+    QTest::newRow("distinct presses are all taken") << "DDDD" << 4 << 0;
+    QTest::newRow("repeats alone are one press") << "dddd" << 1 << 0;
+    QTest::newRow("a press among repeats keeps its place") << "Ddddd" "L" "dddd" << 3 << 1;
+    QTest::newRow("repeats of two keys take turns") << "dddllldd" << 2 << 1;
+}
+
+// Regression: holding a key while every rotation waited for its sound queued a press
+// for each repeat, and the piece went on turning for seconds after the key was let go.
+void MainWindowTest::repeatsThatPiledUpWhileTheGameWasBusyCountOnce()
+{
+    QFETCH(QString, queued);
+    QFETCH(int, rowsDown);
+    QFETCH(int, columnsLeft);
+    Fixture fixture;
+    const GameState before = fixture.window->game().state;
+    QWidget* surface = &fixture.window->surface();
+    for (QChar c : queued) {
+        const Qt::Key key = c.toUpper() == QLatin1Char('D') ? Qt::Key_Down : Qt::Key_Left;
+        QCoreApplication::postEvent(surface, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, QString(), c.isLower()));
+    }
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    const GameState& after = fixture.window->game().state;
+    QCOMPARE((after.y1 - before.y1) / 32, rowsDown);
+    QCOMPARE(before.col1 - after.col1, columnsLeft);
 }
 
 void MainWindowTest::otherKeysAreLeftToTheControls()

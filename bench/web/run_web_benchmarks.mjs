@@ -1,0 +1,123 @@
+// node bench/web/run_web_benchmarks.mjs [--runs N] [--idle SECONDS] [--out FILE] [--no-targets]
+// The browser game's figures: the site's weight without its font, the time from
+// navigation to the first piece drawn against a page of ours that draws one canvas,
+// and the CPU an idle game costs by Chromium's own count. Prints each figure beside
+// its target; exits 1 when a target is missed (unless --no-targets).
+import { cp, mkdtemp, readFile, readdir, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join, relative } from 'node:path';
+import { parseArgs } from 'node:util';
+import { gzipSync } from 'node:zlib';
+
+import { siteDir, startBrowser } from '../../tests/web/harness.mjs';
+
+const { values } = parseArgs({ options: {
+  runs: { type: 'string', default: '10' }, idle: { type: 'string', default: '10' },
+  out: { type: 'string', default: join(siteDir, '..', 'web-bench-results.json') }, 'no-targets': { type: 'boolean' },
+} });
+const runs = Number(values.runs);
+const idleSeconds = Number(values.idle);
+
+async function filesUnder(folder) {
+  const entries = await readdir(folder, { withFileTypes: true, recursive: true });
+  return entries.filter((e) => e.isFile()).map((e) => join(e.parentPath ?? e.path, e.name));
+}
+
+const median = (list) => [...list].sort((a, b) => a - b)[Math.floor(list.length / 2)];
+
+async function pageWeight() {
+  let total = 0;
+  for (const file of await filesUnder(siteDir)) {
+    if (relative(siteDir, file).startsWith('fonts')) continue;
+    total += gzipSync(await readFile(file), { level: 9 }).length;
+  }
+  return total / 1024;
+}
+
+// Milliseconds from navigation to the first tile copy onto the canvas, in a fresh
+// profile each time (no cache, no service worker).
+async function firstDraw(env, path) {
+  const times = [];
+  // Contexts are closed only at the end: closing one whose page still has its
+  // service worker starting loses the browser's session in this version of puppeteer.
+  const contexts = [];
+  for (let i = 0; i < runs; ++i) {
+    const context = await env.browser.createBrowserContext();
+    contexts.push(context);
+    const page = await context.newPage();
+    await page.evaluateOnNewDocument(() => {
+      const plain = CanvasRenderingContext2D.prototype.drawImage;
+      CanvasRenderingContext2D.prototype.drawImage = function (...args) {
+        window.firstDrawAt ??= performance.now();
+        return plain.apply(this, args);
+      };
+    });
+    await page.goto(env.url + path);
+    await page.waitForFunction(() => window.firstDrawAt !== undefined);
+    times.push(await page.evaluate(() => window.firstDrawAt));
+    await page.close();
+  }
+  for (const context of contexts) await context.close();
+  return median(times);
+}
+
+// Chromium's own count of the main thread's busy time while the game plays itself
+// with no input, and the animation frames asked for meanwhile.
+async function idleCpu(env) {
+  const page = await env.browser.newPage();
+  await page.evaluateOnNewDocument(() => {
+    window.framesAsked = 0;
+    const plain = window.requestAnimationFrame;
+    window.requestAnimationFrame = (run) => { window.framesAsked += 1; return plain(run); };
+  });
+  await page.goto(env.url);
+  await page.waitForSelector('html[data-ready]');
+  await new Promise((resolve) => setTimeout(resolve, 2000));
+  const session = await page.createCDPSession();
+  await session.send('Performance.enable');
+  const sample = async () => Object.fromEntries((await session.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
+  const before = await sample();
+  const framesBefore = await page.evaluate(() => window.framesAsked);
+  await new Promise((resolve) => setTimeout(resolve, idleSeconds * 1000));
+  const after = await sample();
+  const frames = (await page.evaluate(() => window.framesAsked)) - framesBefore;
+  const seconds = after.Timestamp - before.Timestamp;
+  await page.close();
+  return { cpu: ((after.TaskDuration - before.TaskDuration) * 1000) / seconds, frames };
+}
+
+const work = await mkdtemp(join(tmpdir(), 'kevora-web-bench-'));
+try {
+  // The floor page is served beside the site, from a copy, so the site stays as built.
+  const served = join(work, 'site');
+  await cp(siteDir, served, { recursive: true });
+  await cp(join(import.meta.dirname, 'floor'), join(served, 'floor'), { recursive: true });
+  process.env.KEVORA_SITE = served;
+  const weight = await pageWeight();
+  const env = await startBrowser({ root: served });
+  let figures;
+  try {
+    const floor = await firstDraw(env, 'floor/');
+    const game = await firstDraw(env, '');
+    const idle = await idleCpu(env);
+    figures = [
+      { figure: 'page weight without the font, gzipped', unit: 'KB', value: weight, target: 100 },
+      { figure: 'navigation to the first piece drawn', unit: 'ms', value: game, floor, target: floor + 100 },
+      { figure: 'CPU while playing with no input', unit: 'ms/s', value: idle.cpu, target: 1 },
+      { figure: 'animation frames asked for while idle', unit: 'frames', value: idle.frames, target: 0 },
+    ];
+  } finally {
+    await env.close();
+  }
+  let missed = false;
+  for (const f of figures) {
+    const floorText = f.floor === undefined ? '' : `  (floor ${f.floor.toFixed(1)})`;
+    const ok = f.value <= f.target;
+    missed ||= !ok;
+    console.log(`${f.figure.padEnd(42)} ${f.value.toFixed(2).padStart(8)} ${f.unit.padEnd(6)} target <= ${f.target.toFixed(1)}${floorText}${ok ? '' : '  MISSED'}`);
+  }
+  await writeFile(values.out, JSON.stringify({ runs, idleSeconds, figures }, null, 2) + '\n');
+  if (missed && !values['no-targets']) process.exitCode = 1;
+} finally {
+  await rm(work, { recursive: true, force: true });
+}

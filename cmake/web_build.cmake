@@ -1,0 +1,20 @@
+# The browser build, included by the top-level CMakeLists.txt under emscripten.
+
+# emscripten turns a throw into an abort unless asked; the core and the tools
+# throw and catch as they do on every other platform.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+add_subdirectory(rules)
+add_subdirectory(scores)
+add_subdirectory(sound)
+add_subdirectory(tools)
+# node gets the files and standard input as they are; the wasm goes inside the .js,
+# since emscripten's loader would otherwise fetch() it, which node cannot do.
+target_link_options(kevora-replay PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sSINGLE_FILE=1 -sEXIT_RUNTIME=1)
+add_subdirectory(web)
+
+# node's test runner drives Chromium against the site, and kevora-replay under node
+# is held against the Linux one.
+if(BUILD_TESTING)
+    add_subdirectory(tests/web)
+endif()

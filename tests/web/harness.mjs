@@ -1,0 +1,103 @@
+// What every browser test shares: the built site served on 127.0.0.1, Debian's
+// Chromium started headless with a profile of its own, and readers of the screen.
+import { mkdtemp, rm } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+import { startServer } from '../../web/serve_site.mjs';
+
+export const siteDir = process.env.KEVORA_SITE ?? join(import.meta.dirname, '../../build-web/site');
+const chromium = process.env.KEVORA_CHROMIUM ?? '/usr/bin/chromium';
+
+// Without the background-networking flags Chromium keeps trying to reach its own
+// services, which a closed network refuses. It will not start as root with its
+// sandbox on, and a player's account never is root.
+function chromiumFlags() {
+  const flags = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync',
+    '--autoplay-policy=user-gesture-required'];
+  if (process.getuid?.() === 0) flags.push('--no-sandbox');
+  return flags;
+}
+
+// overrides: files the server answers in place of the site's (see serve_site.mjs);
+// the map may change between pages.
+export async function startBrowser({ overrides = new Map(), deviceScaleFactor = 1, root = siteDir } = {}) {
+  const home = await mkdtemp(join(tmpdir(), 'kevora-web-'));
+  const site = await startServer(root, { overrides });
+  const browser = await puppeteer.launch({
+    executablePath: chromium,
+    headless: true,
+    userDataDir: join(home, 'profile'),
+    args: chromiumFlags(),
+    env: { ...process.env, HOME: home },
+    defaultViewport: { width: 800, height: 600, deviceScaleFactor },
+  });
+  return {
+    browser,
+    site,
+    overrides,
+    url: site.url,
+    async close() {
+      await browser.close();
+      await new Promise((resolve) => site.server.close(resolve));
+      site.server.closeAllConnections();
+      await rm(home, { recursive: true, force: true });
+    },
+  };
+}
+
+// A page with the game loaded and its first piece drawn. `before` runs in the page
+// before any of its own scripts (to watch or replace a browser facility).
+export async function openGame(env, { context, before, beforeArg, ticksFaster = 1, viewport } = {}) {
+  const page = await (context ?? env.browser).newPage();
+  if (viewport) await page.setViewport(viewport);
+  page.errors = [];
+  page.on('pageerror', (error) => page.errors.push(error.message));
+  if (ticksFaster !== 1) {
+    // Only the clock goes faster, so a whole game fits in a test.
+    await page.evaluateOnNewDocument((factor) => {
+      const plain = window.setInterval;
+      window.setInterval = (run, milliseconds, ...rest) => plain(run, Math.max(1, milliseconds / factor), ...rest);
+    }, ticksFaster);
+  }
+  if (before) await page.evaluateOnNewDocument(before, beforeArg);
+  await page.goto(env.url);
+  await page.waitForSelector('html[data-ready]');
+  await page.waitForFunction(() => document.getElementById('Scr').textContent === ' 0');
+  return page;
+}
+
+// Where an element lies, in CSS pixels from the main window's client area.
+export function rectInClient(page, selector) {
+  return page.evaluate((selector) => {
+    const origin = document.getElementById('Form1-client').getBoundingClientRect();
+    const box = document.querySelector(selector).getBoundingClientRect();
+    return { left: box.left - origin.left, top: box.top - origin.top, width: box.width, height: box.height };
+  }, selector);
+}
+
+// The screen's pixels (RGBA, row by row) of a part of the page, from a screenshot
+// decoded by the browser itself in a blank page.
+export async function screenPixels(page, clip) {
+  const png = await page.screenshot({ clip, encoding: 'base64', captureBeyondViewport: false });
+  const reader = await page.browser().newPage();
+  try {
+    const pixels = await reader.evaluate(async (png) => {
+      const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
+      const picture = await createImageBitmap(new Blob([bytes], { type: 'image/png' }),
+        { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+      const canvas = new OffscreenCanvas(picture.width, picture.height);
+      const context = canvas.getContext('2d');
+      context.drawImage(picture, 0, 0);
+      return { width: picture.width, height: picture.height,
+        data: Array.from(context.getImageData(0, 0, picture.width, picture.height).data) };
+    }, png);
+    return pixels;
+  } finally {
+    await reader.close();
+  }
+}
+
+export const sleep = (milliseconds) => new Promise((resolve) => setTimeout(resolve, milliseconds));

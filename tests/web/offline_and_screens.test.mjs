@@ -1,0 +1,96 @@
+// The page installs and plays offline, asks nothing of any other origin, and draws
+// exact tiles on a screen of two device pixels per CSS pixel.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import { openGame, screenPixels, startBrowser } from './harness.mjs';
+import { cellsShown } from './tiles.mjs';
+
+let env;
+before(async () => { env = await startBrowser(); });
+after(async () => { await env?.close(); });
+
+const stillClock = 1e-6;
+
+async function playfieldCells(page, scale) {
+  const box = await page.evaluate(() => {
+    const r = document.getElementById('screen').getBoundingClientRect();
+    return { x: r.left, y: r.top, width: r.width, height: r.height };
+  });
+  return cellsShown(await screenPixels(page, box), scale);
+}
+const pieceColumns = (grid) => grid.flatMap((cells) => cells.map((tile, c) => (tile > 0 ? c + 1 : 0)).filter(Boolean));
+
+test('at a device scale factor of 2 the canvas has twice the pixels and every tile pixel is an exact 2 x 2 block', async () => {
+  const page = await openGame(env, { ticksFaster: stillClock, viewport: { width: 800, height: 600, deviceScaleFactor: 2 } });
+  assert.deepEqual(await page.$eval('#screen', (c) => [c.width, c.height, c.clientWidth, c.clientHeight]), [450, 706, 225, 353]);
+  await page.keyboard.press('ArrowRight');
+  const grid = await playfieldCells(page, 2);
+  assert.ok(grid.flat().every((tile) => tile >= 0), 'every cell is an exact tile at twice the size');
+  assert.deepEqual(pieceColumns(grid), [4, 5, 6]);
+  await page.close();
+});
+
+test('nothing is asked of another origin, and the page allows only its own', async () => {
+  const context = await env.browser.createBrowserContext();
+  const page = await context.newPage();
+  const requests = [];
+  page.on('request', (request) => requests.push(request.url()));
+  await page.goto(env.url);
+  await page.waitForSelector('html[data-ready]');
+  const policy = await page.$eval('meta[http-equiv="Content-Security-Policy"]', (meta) => meta.content);
+  for (const directive of policy.split(';').map((d) => d.trim())) {
+    const [name, ...sources] = directive.split(/\s+/);
+    const allowed = name === 'script-src' ? ["'self'", "'wasm-unsafe-eval'"] : ["'self'"];
+    assert.ok(sources.every((source) => allowed.includes(source) || source === "'none'"), directive);
+  }
+  const blocked = await page.evaluate(async () => {
+    const violations = [];
+    document.addEventListener('securitypolicyviolation', (event) => violations.push(event.violatedDirective));
+    const script = document.createElement('script');
+    script.textContent = 'window.inlineRan = true';
+    document.body.append(script);
+    const elsewhere = await fetch('http://localhost:9/').then(() => 'fetched', () => 'refused');
+    await new Promise((resolve) => setTimeout(resolve, 100));
+    return { inline: window.inlineRan === true, elsewhere, violations };
+  });
+  assert.deepEqual(blocked, { inline: false, elsewhere: 'refused', violations: ['script-src-elem', 'connect-src'] });
+  assert.ok(requests.every((url) => url.startsWith(env.url)), requests.join('\n'));
+  await context.close();
+});
+
+test('with the network cut, a reload still loads and plays the game from the service worker', async () => {
+  const own = await startBrowser();
+  try {
+    const page = await openGame(own, { ticksFaster: stillClock });
+    const manifest = await page.evaluate(async () => (await fetch(document.querySelector('link[rel=manifest]').href)).json());
+    assert.equal(manifest.name, 'Kevora');
+    assert.ok(manifest.icons.some((icon) => icon.sizes === '256x256'));
+    await page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      while (!navigator.serviceWorker.controller) await new Promise((resolve) => setTimeout(resolve, 50));
+    });
+    await new Promise((resolve) => own.site.server.close(resolve));
+    own.site.server.closeAllConnections();
+    await page.setOfflineMode(true);
+    await page.reload();
+    await page.waitForSelector('html[data-ready]');
+    await page.waitForFunction(() => document.getElementById('Scr').textContent === ' 0');
+    // Everything the page lists, icons and font included, came from the cache.
+    const missing = await page.evaluate(async () => {
+      const names = await caches.keys();
+      const cache = await caches.open(names[0]);
+      const files = ['./', './kevora.wasm', './kevora.js', './fonts/ComicNeue-Regular.otf', './icons/kevora_256.png',
+        './snd2.wav', './manifest.webmanifest'];
+      const found = await Promise.all(files.map((file) => cache.match(file)));
+      return files.filter((file, i) => !found[i]);
+    });
+    assert.deepEqual(missing, []);
+    await page.keyboard.press('ArrowLeft');
+    assert.deepEqual(pieceColumns(await playfieldCells(page, 1)), [2, 3, 4]);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  } finally {
+    await own.close();
+  }
+});

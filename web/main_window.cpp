@@ -1,0 +1,122 @@
+#include "main_window.h"
+
+#include <emscripten/emscripten.h>
+
+#include <string>
+
+#include "label_texts.h"
+
+// The page's side of each operation.
+EM_JS(void, setLabel, (const char* id, const char* text),
+      { Module.page.labels.set(UTF8ToString(id), UTF8ToString(text)); });
+
+EM_JS(void, setClock, (int milliseconds), { Module.page.clock.setInterval(milliseconds); });
+
+EM_JS(void, closeMainWindow, (), { Module.page.windows.closeMain(); });
+
+namespace kevora {
+
+namespace {
+constexpr std::int16_t kStartInterval = 1000;
+}  // namespace
+
+MainWindow::MainWindow() : theGame(*this, clockRandom) {}
+
+void MainWindow::load()
+{
+    setClock(kStartInterval);
+    theGame.startUp();
+    repaint();
+}
+
+void MainWindow::keyDown(std::int16_t keyCode)
+{
+    if (!closed)
+        theGame.keyDown(keyCode);
+}
+
+void MainWindow::tick()
+{
+    if (!closed)
+        theGame.tick();
+}
+
+void MainWindow::repaint()
+{
+    screen.forget();
+    theGame.paivita();
+    screen.laitapalikat(theGame.state);
+}
+
+void MainWindow::menuCommand(MenuCommand command)
+{
+    if (closed)
+        return;
+    switch (command) {
+    case MenuCommand::newGame: theGame.newGame(); break;
+    case MenuCommand::tgllesnd: theGame.toggleSound(); break;
+    case MenuCommand::about: about.show(); break;
+    case MenuCommand::ext: close(); break;
+    case MenuCommand::shw: showHighScoreWindow(); break;
+    case MenuCommand::clrhgh: break;
+    }
+}
+
+void MainWindow::close()
+{
+    // Like the desktop's close box: play stops, and the other windows stay open.
+    closed = true;
+    setClock(0);
+    closeMainWindow();
+}
+
+void MainWindow::tyhjenna(const GameState& state)
+{
+    screen.tyhjenna(state);
+}
+
+void MainWindow::laitapalikat(const GameState& state)
+{
+    screen.laitapalikat(state);
+}
+
+void MainWindow::drawBoard(const GameState& state)
+{
+    screen.drawBoard(state);
+}
+
+void MainWindow::scoreLabel(const GameState& state)
+{
+    setLabel("Scr", scoreText(state.score).c_str());
+}
+
+void MainWindow::pauseLabel(bool shown)
+{
+    setLabel("psLabel", shown ? kPausedText : "");
+}
+
+void MainWindow::gameOverLabels(bool shown)
+{
+    setLabel("viesti", shown ? kGameText : "");
+    setLabel("viesti2", shown ? kOverText : "");
+}
+
+void MainWindow::tickInterval(std::int16_t milliseconds)
+{
+    setClock(milliseconds);
+}
+
+void MainWindow::playSound(SoundEffect effect)
+{
+    sound.play(effect);
+}
+
+void MainWindow::highScoreUpdate(const GameState&)
+{
+}
+
+void MainWindow::showHighScoreWindow()
+{
+}
+
+}  // namespace kevora

@@ -1,0 +1,149 @@
+// The page around the game: it loads the pictures, the sounds and the compiled game,
+// turns the browser's events into the game's, and gives the game its canvas, labels,
+// clock, sound and windows.
+import createKevora from './kevora.js';
+import { AudioOut } from './audio_out.js';
+import { EventQueue } from './event_queue.js';
+import { MenuBar } from './menu_bar.js';
+import { PageWindows } from './page_windows.js';
+
+const tileFiles = ['tyhja.png', 'b1.png', 'b2.png', 'b3.png'];
+const soundFiles = ['snd1.wav', 'snd2.wav'];
+const gameKeys = { ArrowLeft: 37, ArrowUp: 38, ArrowRight: 39, ArrowDown: 40 };
+const keyP = 80;
+const newGameCommand = 0;
+
+if ('serviceWorker' in navigator) {
+  navigator.serviceWorker.register('service_worker.js').catch(() => {});
+}
+
+async function loadTile(name) {
+  const response = await fetch(name);
+  return createImageBitmap(await response.blob(), { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+}
+
+async function loadBytes(name) {
+  try {
+    const response = await fetch(name);
+    return response.ok ? new Uint8Array(await response.arrayBuffer()) : new Uint8Array();
+  } catch {
+    return new Uint8Array();
+  }
+}
+
+// The playfield canvas. Its pixels are the screen's device pixels: at a whole-number
+// pixel ratio every tile pixel becomes an exact square block, never smoothed.
+class Surface {
+  #canvas;
+  #context;
+  #tiles;
+  ratio = 1;
+
+  constructor(canvas, tiles) {
+    this.#canvas = canvas;
+    this.#tiles = tiles;
+    this.fit();
+  }
+
+  fit() {
+    this.ratio = Math.max(1, Math.floor(window.devicePixelRatio || 1));
+    this.#canvas.width = this.#canvas.clientWidth * this.ratio;
+    this.#canvas.height = this.#canvas.clientHeight * this.ratio;
+    // A desynchronized canvas goes to the screen without a repaint of the page:
+    // an idle game's once-a-second step then costs a third of the time.
+    this.#context = this.#canvas.getContext('2d', { alpha: false, desynchronized: true });
+    this.#context.imageSmoothingEnabled = false;
+    this.#context.setTransform(this.ratio, 0, 0, this.ratio, 0, 0);
+    this.#context.fillStyle = '#000';
+    this.#context.fillRect(0, 0, this.#canvas.width, this.#canvas.height);
+  }
+
+  copyTile(tile, x, y) {
+    this.#context.drawImage(this.#tiles[tile], x, y);
+  }
+}
+
+const queue = new EventQueue();
+const audio = new AudioOut();
+const windows = new PageWindows(document.getElementById('desktop'), document.getElementById('Form1'), queue);
+let clockId = 0;
+let clockInterval = 0;
+
+const page = {
+  surface: null,
+  audio,
+  windows,
+  labels: { set: (id, text) => { document.getElementById(id).textContent = text; } },
+  clock: {
+    setInterval(milliseconds) {
+      if (milliseconds === clockInterval) return;
+      clearInterval(clockId);
+      clockInterval = milliseconds;
+      if (milliseconds > 0) clockId = setInterval(() => queue.postTick(() => game('kevoraTick')), milliseconds);
+    },
+  },
+};
+
+let module = null;
+function game(name, ...args) {
+  return module.ccall(name, null, args.map(() => 'number'), args, { async: true });
+}
+function command(number) {
+  queue.post(() => game('kevoraCommand', number));
+}
+
+const menus = new MenuBar(document.querySelector('#Form1 .menubar'), command);
+
+document.addEventListener('pointerdown', () => audio.wake(), true);
+document.addEventListener('keydown', (event) => {
+  audio.wake();
+  if (windows.active === 'prompt') return;
+  const arrow = event.key in gameKeys;
+  // The arrow keys steer, and never scroll the page.
+  if (arrow) event.preventDefault();
+  if (windows.active !== 'Form1') return;
+  if (menus.isOpen) {
+    event.preventDefault();
+    menus.handleKey(event);
+    return;
+  }
+  if (event.altKey && !event.ctrlKey && event.key.length === 1) {
+    if (menus.openByAccessKey(event.key.toLowerCase())) event.preventDefault();
+    return;
+  }
+  if (event.key === 'F2') {
+    event.preventDefault();
+    command(newGameCommand);
+    return;
+  }
+  if (event.altKey || event.metaKey) return;
+  const code = arrow ? gameKeys[event.key] : (!event.ctrlKey && event.key.toLowerCase() === 'p' ? keyP : 0);
+  if (code) {
+    event.preventDefault();
+    queue.post(() => game('kevoraKey', code));
+  }
+}, true);
+
+async function boot() {
+  const tiles = await Promise.all(tileFiles.map(loadTile));
+  page.surface = new Surface(document.getElementById('screen'), tiles);
+  module = await createKevora({ page });
+  windows.activateMain();
+  queue.post(() => game('kevoraLoad'));
+  const sounds = await Promise.all(soundFiles.map(loadBytes));
+  sounds.forEach((bytes, effect) => queue.post(() =>
+    module.ccall('kevoraSoundFile', null, ['number', 'array', 'number'], [effect, bytes, bytes.length])));
+  // A new pixel ratio (the page moved to another screen, or was zoomed) clears the
+  // canvas: it is fitted again and repainted.
+  const watchRatio = () => {
+    matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener('change', () => {
+      page.surface.fit();
+      queue.postRepaint(() => game('kevoraRepaint'));
+      watchRatio();
+    }, { once: true });
+  };
+  watchRatio();
+  document.documentElement.dataset.ready = 'true';
+}
+
+boot();

@@ -1,0 +1,18 @@
+# Writes SITE/service_worker.js from TEMPLATE with the list of the site's files and
+# a cache name taken from their contents.
+file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
+list(REMOVE_ITEM files service_worker.js)
+list(SORT files)
+set(digests "")
+set(list "")
+foreach(file ${files})
+    file(SHA256 ${SITE}/${file} digest)
+    string(APPEND digests "${file} ${digest}\n")
+    string(APPEND list "  \"./${file}\",\n")
+endforeach()
+string(SHA256 version "${digests}")
+string(SUBSTRING ${version} 0 16 version)
+file(READ ${TEMPLATE} text)
+string(REPLACE "@FILES@" "${list}" text "${text}")
+string(REPLACE "@VERSION@" "${version}" text "${text}")
+file(WRITE ${SITE}/service_worker.js "${text}")
