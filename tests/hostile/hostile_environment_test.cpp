@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QInputDevice>
 #include <QKeyEvent>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -552,6 +553,9 @@ TEST(HostileKeys, HeldKeyStopsTurningWhenItIsLetGo)
     window.timer().stop();
     QWidget* surface = &window.surface();
 
+    // The first key event makes Qt's keyboard device; made on the keyboard thread, it
+    // could not be the application's child and would outlive it. Made here, it is.
+    QInputDevice::primaryKeyboard();
     using Clock = std::chrono::steady_clock;
     std::atomic<bool> letGo{false};
     Clock::time_point release;
