@@ -1,6 +1,7 @@
 // Writes the playfield tiles, the two window icons and the two sound effects into
 // the folder given on the command line. Everything is computed here, pixel by pixel
 // and sample by sample, so the files can be rebuilt exactly.
+#include <QBuffer>
 #include <QColor>
 #include <QCoreApplication>
 #include <QDir>
@@ -348,6 +349,83 @@ bool writePng(const QString& path, const QImage& image)
     return file.open(QIODevice::WriteOnly) && image.save(&file, "PNG") && file.commit();
 }
 
+// The Windows build loads its tiles as bitmap resources: 24-bit, no alpha, so a copy
+// onto the playfield is the plain pixel transfer the PNGs describe.
+bool writeBmp(const QString& path, const QImage& image)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && image.convertToFormat(QImage::Format_RGB888).save(&file, "BMP")
+        && file.commit();
+}
+
+QByteArray pngBytes(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// One icon picture as an icon file holds it below 256 pixels: a 32-bit bottom-up
+// bitmap with its alpha, then the one-bit mask that older readers draw with.
+QByteArray iconBitmap(const QImage& picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    const int size = image.width();
+    const int maskStride = (size + 31) / 32 * 4;
+    QByteArray bytes;
+    putLe(bytes, 40, 4);
+    putLe(bytes, std::uint32_t(size), 4);
+    putLe(bytes, std::uint32_t(2 * size), 4);  // the colour rows and the mask rows
+    putLe(bytes, 1, 2);
+    putLe(bytes, 32, 2);
+    putLe(bytes, 0, 4);
+    putLe(bytes, std::uint32_t(size * size * 4 + maskStride * size), 4);
+    for (int i = 0; i < 4; ++i)
+        putLe(bytes, 0, 4);
+    for (int y = size - 1; y >= 0; --y)
+        for (int x = 0; x < size; ++x)
+            putLe(bytes, image.pixel(x, y), 4);
+    for (int y = size - 1; y >= 0; --y) {
+        QByteArray row(maskStride, '\0');
+        for (int x = 0; x < size; ++x)
+            if (qAlpha(image.pixel(x, y)) == 0)
+                row[x / 8] = char(row[x / 8] | (0x80 >> (x % 8)));
+        bytes.append(row);
+    }
+    return bytes;
+}
+
+// An icon file with one picture per size; the 256 pixel one is kept as PNG, as
+// Windows itself stores it.
+QByteArray icoBytes(const std::vector<QImage>& pictures)
+{
+    std::vector<QByteArray> images;
+    for (const QImage& picture : pictures)
+        images.push_back(picture.width() >= 256 ? pngBytes(picture) : iconBitmap(picture));
+    QByteArray bytes;
+    putLe(bytes, 0, 2);
+    putLe(bytes, 1, 2);  // an icon, not a cursor
+    putLe(bytes, std::uint32_t(images.size()), 2);
+    std::uint32_t offset = std::uint32_t(6 + 16 * images.size());
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        const int size = pictures[i].width();
+        bytes.append(char(size >= 256 ? 0 : size));
+        bytes.append(char(size >= 256 ? 0 : size));
+        bytes.append(char(0));  // no palette
+        bytes.append(char(0));
+        putLe(bytes, 1, 2);
+        putLe(bytes, 32, 2);
+        putLe(bytes, std::uint32_t(images[i].size()), 4);
+        putLe(bytes, offset, 4);
+        offset += std::uint32_t(images[i].size());
+    }
+    for (const QByteArray& image : images)
+        bytes.append(image);
+    return bytes;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -373,6 +451,14 @@ int main(int argc, char** argv)
         ok = writePng(out.filePath(QStringLiteral("icons/kevora_%1.png").arg(size)), kvrIcon(size)) && ok;
     ok = writeFile(out.filePath("icons/kevora.svg"), kvrIconSvg()) && ok;
     ok = writePng(out.filePath("exclamation_icon.png"), exclamationIcon()) && ok;
+    ok = out.mkpath("windows") && ok;
+    ok = writeBmp(out.filePath("windows/tyhja.bmp"), emptyTile()) && ok;
+    for (const TileColours& colours : kTiles)
+        ok = writeBmp(out.filePath(QStringLiteral("windows/%1.bmp").arg(QString::fromLatin1(colours.name))),
+                      tileImage(colours)) && ok;
+    ok = writeFile(out.filePath("windows/kevora.ico"),
+                   icoBytes({kvrIcon(16), kvrIcon(24), kvrIcon(kTile), kvrIcon(48), kvrIcon(256)})) && ok;
+    ok = writeFile(out.filePath("windows/exclamation.ico"), icoBytes({exclamationIcon()})) && ok;
     ok = writeFile(out.filePath("snd1.wav"), wavBytes(rotationClick())) && ok;
     ok = writeFile(out.filePath("snd2.wav"), wavBytes(lockThud())) && ok;
     if (!ok) {

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "file_descriptor.h"
+
 namespace kevora {
 
 namespace {
@@ -19,23 +21,6 @@ FileRead failed(FileRead::Status status, int error)
     return result;
 }
 
-// The open file descriptor, closed on every way out.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd(fd) {}
-    ~Descriptor()
-    {
-        if (fd >= 0)
-            close(fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd; }
-
-private:
-    int fd;
-};
-
 }  // namespace
 
 FileRead readRegularFile(const std::string& path, std::size_t limit, Longer longer)
@@ -46,7 +31,7 @@ FileRead readRegularFile(const std::string& path, std::size_t limit, Longer long
     if (!S_ISREG(info.st_mode))
         return failed(FileRead::Status::NotRegular, S_ISDIR(info.st_mode) ? EISDIR : EINVAL);
 
-    const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const FileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.get() < 0)
         return failed(errno == ENOENT ? FileRead::Status::Missing : FileRead::Status::Failed, errno);
     if (fstat(file.get(), &info) != 0)

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,8 +22,9 @@ struct StoredFile {
 };
 
 // What only the platform can do with the high-score file: read it whole, replace
-// it whole, and tell whether it could be replaced. Every call opens, reads or
-// writes and closes the file before it returns; nothing is held open between them.
+// it whole, tell whether it could be replaced, and keep other games off it while
+// this one rewrites it. Every call opens, reads or writes and closes the file
+// before it returns; nothing is held open between them.
 class HighScoreStore {
 public:
     virtual ~HighScoreStore() = default;
@@ -37,6 +39,14 @@ public:
     // Whether replace() could succeed: the file is a writable file or is missing,
     // and its folder takes new files (the rename needs both). Leaves nothing behind.
     virtual bool canReplace(const std::filesystem::path& file) = 0;
+    // Runs body while this game holds the advisory lock on `file`, and lets the lock
+    // go as body returns; gives the reason instead when the lock could not be had
+    // within a few seconds, and then body has not run. Every game that rewrites the
+    // table does so under this lock, so none of them writes over a table another
+    // changed since it was read. A lock whose holder died is no lock. body reads and
+    // writes and never waits for the player. May create the file's folder.
+    [[nodiscard]] virtual std::optional<std::string> whileLocked(const std::filesystem::path& file,
+                                                                 const std::function<void()>& body) = 0;
 };
 
 }  // namespace kevora

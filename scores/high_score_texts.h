@@ -6,5 +6,6 @@ namespace kevora {
 inline constexpr const char* kHighscoreTitle = "Highscore";
 inline constexpr const char* kNamePromptText = "Give your name for the highscore:";
 inline constexpr const char* kNotSavedText = "The high-score table could not be saved.";
+inline constexpr const char* kNotReadText = "The high-score table could not be read.";
 
 }  // namespace kevora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -19,15 +20,18 @@ public:
     HighScores(HighScorePlace place, HighScoreStore& store, HighScoreFrontEnd& frontEnd);
 
     // Enters score into the table when it beats a stored one: asks the name,
-    // rewrites the file and shows the window. Returns whether there was a new
-    // entry; a score that beats nothing asks nothing, writes nothing and shows
-    // nothing. A file that is there but cannot be read is reported and left alone,
-    // and so is a failed write; the game goes on either way.
+    // rewrites the file and shows the window. Returns whether the name was asked;
+    // a score that beats nothing asks nothing, writes nothing and shows nothing.
+    // The entry goes into the table as the file holds it once the name is given,
+    // read again under the store's lock: another game may have saved meanwhile.
+    // A file that is there but cannot be read is reported and left alone, and so
+    // is a failed write; the game goes on either way.
     bool update(std::int64_t score);
     // Writes the cleared table, asking nothing. An open window keeps what it shows.
     void clear();
     // Opens the window with the table as the file holds it now, or brings the open
-    // one to the front without reading anything.
+    // one to the front without reading anything. A file that is there but cannot
+    // be read is reported instead, and no window opens.
     void show();
 
     // The table as the window shows it: a file that cannot be read shows as the
@@ -43,8 +47,14 @@ private:
         std::optional<std::string> failure;
     };
     Loaded load() const;
-    void save(const HighScoreTable& table);
-    void report(const std::string& failure);
+    // Brings the open window to the front, or opens one with the table as the file
+    // holds it now; gives why the file could not be read instead.
+    std::optional<std::string> bringWindow();
+    // Each gives why the table could not be saved, or nothing when it was.
+    std::optional<std::string> enter(const std::string& name, std::int64_t score);
+    std::optional<std::string> underLock(const std::function<std::optional<std::string>()>& rewrite);
+    std::optional<std::string> save(const HighScoreTable& table);
+    void report(const char* headline, const std::string& failure);
 
     HighScorePlace where;
     HighScoreStore& store;

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <chrono>
 #include <random>
+#include <thread>
 #include <system_error>
 
 namespace kevora {
@@ -32,6 +34,16 @@ fs::path temporaryBeside(const fs::path& file)
     fs::path name = file.filename();
     name += ".tmp-" + suffix;
     return file.parent_path() / name;
+}
+
+// Whether the lock folder was left by a game that died while it held the lock: no
+// rewrite takes this long.
+bool isStale(const fs::path& lock)
+{
+    constexpr auto kStaleAfter = std::chrono::seconds(3);
+    std::error_code error;
+    const fs::file_time_type made = fs::last_write_time(lock, error);
+    return !error && fs::file_time_type::clock::now() - made > kStaleAfter;
 }
 
 }  // namespace
@@ -114,6 +126,39 @@ bool StandardHighScoreFile::canReplace(const fs::path& file)
     if (created)
         fs::remove(probe, error);
     return created;
+}
+
+std::optional<std::string> StandardHighScoreFile::whileLocked(const fs::path& file, const std::function<void()>& body)
+{
+    constexpr auto kPatience = std::chrono::seconds(5);
+    constexpr auto kRetry = std::chrono::milliseconds(10);
+    std::error_code error;
+    if (file.has_parent_path() && (fs::create_directories(file.parent_path(), error), error))
+        return "its folder cannot be created";
+    fs::path lock = file;
+    lock += ".lock";
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (!fs::create_directory(lock, error)) {
+        if (error)
+            return "its lock cannot be taken: " + error.message();
+        if (isStale(lock))
+            fs::remove(lock, error);
+        else if (std::chrono::steady_clock::now() >= deadline)
+            return "another game has held its lock for too long";
+        else
+            std::this_thread::sleep_for(kRetry);
+    }
+    // The lock goes even when body throws.
+    struct Release {
+        fs::path lock;
+        ~Release()
+        {
+            std::error_code ignored;
+            fs::remove(lock, ignored);
+        }
+    } release{lock};
+    body();
+    return std::nullopt;
 }
 
 }  // namespace kevora

@@ -13,6 +13,12 @@ public:
     [[nodiscard]] std::optional<std::string> replace(const std::filesystem::path& file,
                                                      std::string_view bytes) override;
     bool canReplace(const std::filesystem::path& file) override;
+    // The lock is the folder "hsco.dat.lock" beside the table, made and removed
+    // around body: making a folder is the one step the standard library offers that
+    // only one process can win. A lock folder older than any rewrite takes is taken
+    // for one left by a game that died, and removed.
+    [[nodiscard]] std::optional<std::string> whileLocked(const std::filesystem::path& file,
+                                                         const std::function<void()>& body) override;
 };
 
 }  // namespace kevora

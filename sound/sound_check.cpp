@@ -91,6 +91,31 @@ std::optional<double> framesIn(const Format& format, std::uint32_t dataBytes)
     }
 }
 
+// Calls visit(id, body offset, size, offset of the size field) for each chunk of a
+// WAV file's bytes in order, each size cut to the bytes really there, until visit
+// returns false. Bytes that do not start like a WAV file have no chunks.
+template <typename Visit>
+void walkChunks(std::string_view wav, Visit visit)
+{
+    std::size_t at = 0;
+    if (wav.size() >= kRiffHeader && wav.substr(0, 4) == "RIFF" && wav.substr(8, 4) == "WAVE")
+        at = kRiffHeader;
+    else if (wav.substr(0, 4) == "WAVE")
+        at = kBareWaveHeader;  // a file missing its RIFF header is still read
+    else
+        return;
+    while (at + kChunkHeader <= wav.size()) {
+        const std::size_t body = at + kChunkHeader;
+        const std::size_t present = wav.size() - body;
+        const std::uint32_t claimed = littleEndian(wav, at + 4, 4);
+        const std::uint32_t size = claimed > present ? static_cast<std::uint32_t>(present) : claimed;
+        if (!visit(wav.substr(at, 4), body, size, at + 4))
+            return;
+        // Chunks start on even offsets.
+        at = body + size + (size & 1U);
+    }
+}
+
 }  // namespace
 
 bool SoundCheck::withinLimits(const Facts& sound)
@@ -106,38 +131,39 @@ bool SoundCheck::fileCanPlay(const FileFacts& file)
 
 std::optional<SoundCheck::Facts> SoundCheck::wavFacts(std::string_view wav)
 {
-    std::size_t at = 0;
-    if (wav.size() >= kRiffHeader && wav.substr(0, 4) == "RIFF" && wav.substr(8, 4) == "WAVE")
-        at = kRiffHeader;
-    else if (wav.substr(0, 4) == "WAVE")
-        at = kBareWaveHeader;  // a file missing its RIFF header is still read
-    else
-        return std::nullopt;
-
     std::optional<Format> format;
-    while (at + kChunkHeader <= wav.size()) {
-        const std::string_view id = wav.substr(at, 4);
-        const std::size_t body = at + kChunkHeader;
-        const std::size_t present = wav.size() - body;
-        const std::uint32_t claimed = littleEndian(wav, at + 4, 4);
-        const std::uint32_t size = claimed > present ? static_cast<std::uint32_t>(present) : claimed;
+    std::optional<Facts> facts;
+    bool broken = false;
+    walkChunks(wav, [&](std::string_view id, std::size_t body, std::uint32_t size, std::size_t) {
         if (id == "fmt " && !format) {
             format = formatFrom(wav.substr(body, size));
-            if (!format)
-                return std::nullopt;
-        } else if (id == "data") {
-            // The samples come after the format, as in every file that plays.
-            if (!format)
-                return std::nullopt;
-            const std::optional<double> frames = framesIn(*format, size);
-            if (!frames || format->rate <= 0)
-                return std::nullopt;
-            return Facts{format->rate, format->channels, *frames / format->rate};
+            broken = !format;
+            return !broken;
         }
-        // Chunks start on even offsets.
-        at = body + size + (size & 1U);
-    }
-    return std::nullopt;
+        if (id != "data")
+            return true;
+        // The samples come after the format, as in every file that plays.
+        const std::optional<double> frames = format ? framesIn(*format, size) : std::nullopt;
+        if (frames && format->rate > 0)
+            facts = Facts{format->rate, format->channels, *frames / format->rate};
+        return false;
+    });
+    return broken ? std::nullopt : facts;
+}
+
+std::string SoundCheck::withClaimsCut(std::string wav)
+{
+    const auto putSize = [&wav](std::size_t at, std::uint32_t size) {
+        for (std::size_t i = 0; i < 4; ++i)
+            wav[at + i] = static_cast<char>((size >> (8U * i)) & 0xFFU);
+    };
+    if (wav.size() >= kRiffHeader && wav.substr(0, 4) == "RIFF" && littleEndian(wav, 4, 4) > wav.size() - 8)
+        putSize(4, static_cast<std::uint32_t>(wav.size() - 8));
+    walkChunks(wav, [&](std::string_view, std::size_t, std::uint32_t size, std::size_t sizeAt) {
+        putSize(sizeAt, size);
+        return true;
+    });
+    return wav;
 }
 
 bool SoundCheck::plays(std::string_view wav)

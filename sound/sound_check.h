@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace kevora {
@@ -49,6 +50,10 @@ public:
     // The decision from the file's bytes: all of them, or the first
     // kLargestFileBytes + 1, which is enough to tell a file too big.
     static bool plays(std::string_view wav);
+    // The same bytes with every chunk's claimed size, the RIFF header's included,
+    // cut to the bytes really there: a player that reads a sound from memory trusts
+    // those claims, and a broken file of a hundred bytes could send it far past them.
+    static std::string withClaimsCut(std::string wav);
 };
 
 }  // namespace kevora

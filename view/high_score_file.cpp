@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
+#include "file_lock.h"
 #include "filesystem_paths.h"
 
 namespace kevora {
@@ -58,6 +59,19 @@ bool HighScoreFile::canReplace(const std::filesystem::path& file)
     // way of the folder): creating the kind of file the rewrite creates is the test.
     QTemporaryFile probe(info.absolutePath() + QStringLiteral("/.hsco-probe-XXXXXX"));
     return probe.open();
+}
+
+std::optional<std::string> HighScoreFile::whileLocked(const std::filesystem::path& file,
+                                                      const std::function<void()>& body)
+{
+    // A rewrite takes milliseconds; seconds of waiting mean a game stuck with the lock.
+    constexpr std::chrono::seconds kPatience{5};
+    // The per-user data folder does not exist before the first write there.
+    if (!QDir().mkpath(QFileInfo(fromPath(file)).absolutePath()))
+        return "its folder cannot be created";
+    std::filesystem::path lock = file;
+    lock += ".lock";
+    return whileFileLocked(lock.native(), kPatience, body);
 }
 
 HighScorePlace HighScoreFile::placeAtStartUp()

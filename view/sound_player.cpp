@@ -7,7 +7,9 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <string_view>
+#include <thread>
 
 #include "program_folder.h"
 #include "regular_file.h"
@@ -16,10 +18,27 @@
 namespace kevora {
 
 namespace {
-// The device buffer lasts about this long whatever the rate (1024 frames at 44.1 kHz).
-// A fixed frame count would last minutes at a low rate, and closing the device waits
-// for the buffers in flight.
-constexpr double kBufferSeconds = 1024.0 / 44100.0;
+// The device buffer lasts about this long whatever the rate (256 frames at 22.05 kHz,
+// the rate of the game's own sounds). The last bytes of a sound are heard up to one
+// buffer after the device took them, so every sound holds the game that much past
+// its length; a smaller buffer makes a sound server wake twice as often for as long
+// as the device is open. A fixed frame count would last minutes at a low rate.
+constexpr double kBufferSeconds = 256.0 / 22050.0;
+// A device that stops taking samples gives up the game this long after the sound
+// should have ended. A sound server's null sink, which a session without a sound
+// card has, starts a new device's first sound only at the end of its current
+// two-second block.
+constexpr std::chrono::seconds kStalledDeviceGrace{3};
+
+void feedDevice(void* feed, Uint8* out, int size)
+{
+    static_cast<SoundFeed*>(feed)->fill(out, std::size_t(size));
+}
+
+SoundFeed::Clock::duration durationOf(double seconds)
+{
+    return std::chrono::duration_cast<SoundFeed::Clock::duration>(std::chrono::duration<double>(seconds));
+}
 
 Uint16 bufferFrames(int frequency)
 {
@@ -33,27 +52,9 @@ Uint16 bufferFrames(int frequency)
 // A chunk of a WAV file may claim more bytes than the file holds, and SDL sizes its
 // buffer by the claim: a broken file of a hundred bytes could make every sound ask
 // for gigabytes. Every claim is cut down to the bytes really there before SDL reads.
-// SDL also takes a file whose "RIFF" header is missing and that starts straight with
-// "WAVE"; its chunks then start right after those four bytes.
 QByteArray withChunkSizesCutToFile(const QByteArray& wav)
 {
-    constexpr qsizetype kRiffHeader = 12;
-    constexpr qsizetype kBareWaveHeader = 4;
-    constexpr qsizetype kChunkHeader = 8;
-    QByteArray cut = wav;
-    qsizetype at = wav.startsWith("WAVE") ? kBareWaveHeader : kRiffHeader;
-    while (at + kChunkHeader <= cut.size()) {
-        const qsizetype body = at + kChunkHeader;
-        const qsizetype present = cut.size() - body;
-        quint32 claimed = qFromLittleEndian<quint32>(cut.constData() + at + 4);
-        if (claimed > quint64(present)) {
-            claimed = quint32(present);
-            qToLittleEndian(claimed, cut.data() + at + 4);
-        }
-        // Chunks start on even offsets.
-        at = body + qsizetype(claimed) + qsizetype(claimed & 1U);
-    }
-    return cut;
+    return QByteArray::fromStdString(SoundCheck::withClaimsCut(wav.toStdString()));
 }
 }  // namespace
 
@@ -65,16 +66,26 @@ double DecodedSound::seconds() const
     return double(samples.size()) / bytesPerFrame / frequency;
 }
 
-SoundPlayer::SoundPlayer(const QString& soundFolder) : folder(QFile::encodeName(soundFolder).toStdString())
+SoundPlayer::SoundPlayer(const QString& soundFolder, std::chrono::milliseconds idleBeforeClosing)
+    : folder(QFile::encodeName(soundFolder).toStdString())
 {
     if (folder.empty())
         folder = programFolder();
     if (folder.empty())
         folder = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+    idleClose.setSingleShot(true);
+    idleClose.setInterval(idleBeforeClosing);
+    idleClose.callOnTimeout([this] { closeDevice(); });
+}
+
+bool SoundPlayer::deviceOpen() const
+{
+    return device != 0;
 }
 
 SoundPlayer::~SoundPlayer()
 {
+    closeDevice();
     if (audioAwake)
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -106,8 +117,8 @@ SoundPlayer::Outcome SoundPlayer::playPath(const std::string& path)
 
 SoundPlayer::Outcome SoundPlayer::playBytes(const QByteArray& wav)
 {
-    const std::optional<DecodedSound> sound = decode(wav);
-    if (!sound || !wakeAudio() || !playDecoded(*sound))
+    std::optional<DecodedSound> sound = decode(wav);
+    if (!sound || !wakeAudio() || !playDecoded(std::move(*sound)))
         return fallBack();
     return Outcome::Played;
 }
@@ -148,31 +159,67 @@ bool SoundPlayer::wakeAudio()
     return audioAwake;
 }
 
-bool SoundPlayer::playDecoded(const DecodedSound& sound)
+bool SoundPlayer::playDecoded(DecodedSound sound)
 {
+    if (!deviceFits(sound)) {
+        closeDevice();
+        if (!openDevice(sound))
+            return false;
+    }
+    const SoundFeed::Clock::duration length = durationOf(sound.seconds());
+    const SoundFeed::Clock::time_point deadline = SoundFeed::Clock::now() + length + kStalledDeviceGrace;
+    feed->start(std::move(sound.samples));
+    const std::optional<SoundFeed::Taken> taken = feed->waitUntilTaken(deadline);
+    if (taken)
+        std::this_thread::sleep_until(heardBy(*taken, length, deviceLatency));
+    idleClose.start();
+    return true;
+}
+
+bool SoundPlayer::deviceFits(const DecodedSound& sound) const
+{
+    // A device that was lost (a sound server restarted, a headset pulled) reads as
+    // stopped; it takes nothing more and must be opened again.
+    return device != 0 && SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_PLAYING &&
+           deviceFrequency == sound.frequency && deviceFormat == sound.format && deviceChannels == sound.channels;
+}
+
+bool SoundPlayer::openDevice(const DecodedSound& sound)
+{
+    feed = std::make_unique<SoundFeed>(sound.format == AUDIO_U8 ? 0x80 : 0x00);
     SDL_AudioSpec wanted{};
     wanted.freq = sound.frequency;
     wanted.format = sound.format;
     wanted.channels = static_cast<Uint8>(sound.channels);
     wanted.samples = bufferFrames(sound.frequency);
+    wanted.callback = feedDevice;
+    wanted.userdata = feed.get();
     SDL_AudioSpec obtained{};
     // No format changes allowed: SDL converts the file's samples for the hardware.
-    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
-    if (device == 0)
+    device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    if (device == 0) {
+        feed.reset();
         return false;
-    const bool queued = SDL_QueueAudio(device, sound.samples.data(), Uint32(sound.samples.size())) == 0;
-    if (queued) {
-        SDL_PauseAudioDevice(device, 0);
-        // A device that stops pulling samples must not hold the game for ever.
-        const Uint64 deadline = SDL_GetTicks64() + Uint64(sound.seconds() * 1000.0) + 1000;
-        while (SDL_GetQueuedAudioSize(device) > 0 && SDL_GetTicks64() < deadline)
-            SDL_Delay(2);
-        // The device takes whole buffers ahead of playback: an empty queue only means
-        // the last buffer has started, so wait one buffer more for it to be heard.
-        SDL_Delay(Uint32(1000.0 * obtained.samples / obtained.freq) + 1);
     }
+    deviceFrequency = sound.frequency;
+    deviceFormat = sound.format;
+    deviceChannels = sound.channels;
+    deviceLatency = durationOf(double(obtained.samples) / obtained.freq);
+    // Unpaused once and never paused again: pausing takes the lock the device's
+    // thread holds while it waits in the feed for the next sound.
+    SDL_PauseAudioDevice(device, 0);
+    return true;
+}
+
+void SoundPlayer::closeDevice()
+{
+    idleClose.stop();
+    if (device == 0)
+        return;
+    feed->release();
     SDL_CloseAudioDevice(device);
-    return queued;
+    device = 0;
+    feed.reset();
 }
 
 SoundPlayer::Outcome SoundPlayer::fallBack()

@@ -2,13 +2,17 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QTimer>
 
+#include <chrono>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "presentation.h"
+#include "sound_feed.h"
 
 namespace kevora {
 
@@ -23,8 +27,12 @@ struct DecodedSound {
 };
 
 // Plays the game's sound effects, holding the caller until the sound has finished.
-// The audio system is woken at the first sound, never at start-up, and the device
-// is closed again after every sound so an idle game costs nothing.
+// The audio system is woken and the device opened at the first sound, never at
+// start-up. The device then stays open, idle inside the feed between sounds, so a
+// sound costs its own length and the device's latency, not an open and a close.
+// It closes after a while without sounds (a paused or abandoned game), which lets
+// a sound server rest, and opens again for a sound in another format or after it
+// was lost.
 //
 // Whatever cannot be played (a missing or broken file, no audio device) gives the
 // platform's alert sound instead, without a message, and returns at once.
@@ -32,8 +40,14 @@ class SoundPlayer {
 public:
     enum class Outcome { Played, FellBack };
 
+    // Long enough to stay open through play at the slowest speed, whose locks come
+    // about ten seconds apart.
+    static constexpr std::chrono::milliseconds kIdleBeforeClosing{15000};
+
     // Sound files are looked up in `folder`; by default the executable's own folder.
-    explicit SoundPlayer(const QString& folder = {});
+    // The device closes once `idleBeforeClosing` has passed without a sound.
+    explicit SoundPlayer(const QString& folder = {},
+                         std::chrono::milliseconds idleBeforeClosing = kIdleBeforeClosing);
     ~SoundPlayer();
     SoundPlayer(const SoundPlayer&) = delete;
     SoundPlayer& operator=(const SoundPlayer&) = delete;
@@ -44,6 +58,7 @@ public:
     Outcome playFile(const QString& path);
     Outcome playPath(const std::string& path);
     Outcome playBytes(const QByteArray& wav);
+    bool deviceOpen() const;
 
     // Decodes a WAV file's bytes; nothing for bytes that are not a playable WAV or
     // that would play for longer than five seconds.
@@ -51,12 +66,23 @@ public:
 
 private:
     bool wakeAudio();
-    bool playDecoded(const DecodedSound& sound);
+    bool playDecoded(DecodedSound sound);
+    bool deviceFits(const DecodedSound& sound) const;
+    bool openDevice(const DecodedSound& sound);
+    void closeDevice();
     Outcome fallBack();
 
     // As bytes: the program's folder need not have a name that is valid text.
     std::string folder;
     bool audioAwake = false;
+    std::uint32_t device = 0;  // an SDL audio device id; 0 while none is open
+    int deviceFrequency = 0;
+    std::uint16_t deviceFormat = 0;
+    int deviceChannels = 0;
+    SoundFeed::Clock::duration deviceLatency{};
+    // Outlives the device it feeds: the device's thread works in it until closed.
+    std::unique_ptr<SoundFeed> feed;
+    QTimer idleClose;
 };
 
 }  // namespace kevora

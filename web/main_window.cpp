@@ -20,7 +20,10 @@ namespace {
 constexpr std::int16_t kStartInterval = 1000;
 }  // namespace
 
-MainWindow::MainWindow() : theGame(*this, clockRandom) {}
+MainWindow::MainWindow()
+    : theGame(*this, clockRandom), highScores(HighScoreFile::place(), scoreFile, scoreWidgets)
+{
+}
 
 void MainWindow::load()
 {
@@ -58,7 +61,7 @@ void MainWindow::menuCommand(MenuCommand command)
     case MenuCommand::about: about.show(); break;
     case MenuCommand::ext: close(); break;
     case MenuCommand::shw: showHighScoreWindow(); break;
-    case MenuCommand::clrhgh: break;
+    case MenuCommand::clrhgh: highScores.clear(); break;
     }
 }
 
@@ -111,12 +114,16 @@ void MainWindow::playSound(SoundEffect effect)
     sound.play(effect);
 }
 
-void MainWindow::highScoreUpdate(const GameState&)
+void MainWindow::highScoreUpdate(const GameState& state)
 {
+    // The name prompt holds this tick until it is answered; the page hands the game
+    // nothing meanwhile.
+    highScores.update(static_cast<std::int64_t>(state.score));
 }
 
 void MainWindow::showHighScoreWindow()
 {
+    highScores.show();
 }
 
 }  // namespace kevora

@@ -6,6 +6,9 @@
 #include "about_window.h"
 #include "clock_random.h"
 #include "game.h"
+#include "high_score_file.h"
+#include "high_score_widgets.h"
+#include "high_scores.h"
 #include "playfield_surface.h"
 #include "presentation.h"
 #include "sound_player.h"
@@ -52,6 +55,9 @@ private:
     PlayfieldSurface screen;
     SoundPlayer sound;
     AboutWindow about;
+    HighScoreFile scoreFile;
+    HighScoreWidgets scoreWidgets;
+    HighScores highScores;
     bool closed = false;
 };
 

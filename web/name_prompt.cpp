@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "high_score_texts.h"
+
 // The page's side of each operation.
 // The answer comes back as UTF-8 in memory the caller frees.
 EM_ASYNC_JS(char*, askInPage, (const char* prompt, const char* title), {
@@ -19,7 +21,7 @@ namespace kevora {
 
 std::string NamePrompt::ask() const
 {
-    const std::unique_ptr<char, decltype(&std::free)> answer(askInPage(kPrompt, kTitle), &std::free);
+    const std::unique_ptr<char, decltype(&std::free)> answer(askInPage(kNamePromptText, kHighscoreTitle), &std::free);
     return answer ? std::string(answer.get()) : std::string();
 }
 

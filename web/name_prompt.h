@@ -4,13 +4,11 @@
 
 namespace kevora {
 
-// The modal text-input dialog of the end of a game, drawn in the page over the
+// The modal text-input dialog of the end of a game (kNamePromptText, titled
+// kHighscoreTitle, empty by default), drawn in the page over the
 // game. While it is open the page hands no tick, key or menu command to the game.
 class NamePrompt {
 public:
-    static constexpr const char* kPrompt = "Give your name for the highscore:";
-    static constexpr const char* kTitle = "Highscore";
-
     // The text the player entered, unchanged; empty when the player cancels.
     std::string ask() const;
 };

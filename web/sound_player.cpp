@@ -2,6 +2,10 @@
 
 #include <emscripten/emscripten.h>
 
+#include <string_view>
+
+#include "sound_check.h"
+
 // The page's side of each operation.
 EM_JS(void, prepareSound, (int effect, const std::uint8_t* bytes, int length),
       { Module.page.audio.prepare(effect, HEAPU8.slice(bytes, bytes + length)); });
@@ -15,33 +19,15 @@ EM_JS(void, alertSound, (), { Module.page.audio.alert(); });
 namespace kevora {
 
 namespace {
-
-
-
 std::size_t indexOf(SoundEffect effect)
 {
     return effect == SoundEffect::Rotate ? 0 : 1;
 }
-
-// What the page can check of a WAV file before the browser decodes it: the RIFF
-// header naming a WAVE, with a format and a data chunk inside.
-bool looksPlayable(const std::vector<std::uint8_t>& bytes)
-{
-    auto tagAt = [&bytes](std::size_t at, std::string_view tag) {
-        return bytes.size() >= at + tag.size() && std::string_view(reinterpret_cast<const char*>(bytes.data()) + at, tag.size()) == tag;
-    };
-    return tagAt(0, "RIFF") && tagAt(8, "WAVE");
-}
 }  // namespace
-
-std::string_view SoundPlayer::fileName(SoundEffect effect)
-{
-    return effect == SoundEffect::Rotate ? "snd1.wav" : "snd2.wav";
-}
 
 void SoundPlayer::load(SoundEffect effect, const std::vector<std::uint8_t>& bytes)
 {
-    const bool ok = looksPlayable(bytes);
+    const bool ok = SoundCheck::plays(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     playable[indexOf(effect)] = ok;
     if (ok)
         prepareSound(static_cast<int>(indexOf(effect)), bytes.data(), static_cast<int>(bytes.size()));

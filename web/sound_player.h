@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string_view>
 #include <vector>
 
 #include "presentation.h"
@@ -10,17 +9,15 @@
 namespace kevora {
 
 // Plays the game's sound effects through the page's audio, holding the caller until
-// the sound has finished. The files are fetched with the page; each one is checked
-// once as it arrives, and a file that cannot be played gives the alert sound in its
-// place and no wait.
+// the sound has finished. The page fetches "snd1.wav" and "snd2.wav" as it loads;
+// each is checked once as it arrives, the same check as on every front end, and a
+// file that cannot be played gives the alert sound in its place and no wait.
 //
 // A browser lets a page make no sound before the player's first key or click: a
 // sound asked for before then is skipped at once, and the game goes on as after a
 // played one.
 class SoundPlayer {
 public:
-    static std::string_view fileName(SoundEffect effect);
-
     // The file's bytes as the page fetched them; empty when it could not be fetched.
     void load(SoundEffect effect, const std::vector<std::uint8_t>& bytes);
     void play(SoundEffect effect);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -30,6 +31,8 @@ public:
     std::map<fs::path, std::string> unreadable;  // path to reason
     std::map<fs::path, std::string> unwritable;  // path to reason
     std::vector<std::string> calls;
+    std::optional<std::string> lockFailure;  // the lock cannot be had, for this reason
+    bool locked = false;
 
     std::string bytesOf(const fs::path& file) const
     {
@@ -56,6 +59,17 @@ public:
         return std::nullopt;
     }
     bool canReplace(const fs::path& file) override { return unwritable.count(file) == 0; }
+    std::optional<std::string> whileLocked(const fs::path& file, const std::function<void()>& body) override
+    {
+        calls.push_back("lock " + file.generic_string());
+        if (lockFailure)
+            return lockFailure;
+        locked = true;
+        body();
+        locked = false;
+        calls.push_back("unlock");
+        return std::nullopt;
+    }
 };
 
 // The player's side: answers the prompt, sees the messages and the window.
@@ -98,7 +112,9 @@ TEST_P(Update, AsksOnlyForANewEntryWritesTheNewTableAndShowsIt)
     if (c.newEntry) {
         // Asked, written and then shown, the new entry included.
         EXPECT_EQ(player.events, (std::vector<std::string>{"ask", "open"}));
-        EXPECT_EQ(store.calls, (std::vector<std::string>{"read game/hsco.dat", "replace game/hsco.dat",
+        // Read again under the lock once the name is given.
+        EXPECT_EQ(store.calls, (std::vector<std::string>{"read game/hsco.dat", "lock game/hsco.dat",
+                                                         "read game/hsco.dat", "replace game/hsco.dat", "unlock",
                                                          "read game/hsco.dat"}));
         ASSERT_TRUE(player.shown.has_value());
         EXPECT_EQ(*player.shown, HighScoreTable::fromBytes(c.after));
@@ -176,7 +192,9 @@ TEST_F(Flow, ShowOpensOneWindowReadOnceAndOnlyRaisesItAfterwards)
     scores.show();
     EXPECT_EQ(player.events, (std::vector<std::string>{"open", "ask", "raise", "raise"}));
     EXPECT_EQ(store.calls, (std::vector<std::string>{"read game/hsco.dat", "read game/hsco.dat",
-                                                     "replace game/hsco.dat", "replace game/hsco.dat"}));
+                                                     "lock game/hsco.dat", "read game/hsco.dat",
+                                                     "replace game/hsco.dat", "unlock", "lock game/hsco.dat",
+                                                     "replace game/hsco.dat", "unlock"}));
     EXPECT_EQ(player.shown->entry(1).name, "A");
 }
 
@@ -195,10 +213,122 @@ TEST_F(Flow, FileThatCannotBeReadIsLeftAloneAndReported)
               std::string(kevora::kNotSavedText) + "\n" + fs::path(kFile).make_preferred().string()
                   + " could not be read: Permission denied");
     EXPECT_EQ(store.calls, (std::vector<std::string>{"read game/hsco.dat"}));
-    // The window shows what it can: the cleared table, and no failure.
+}
+
+// Regression: Show on a file that could not be read opened a window of four
+// placeholder rows and said nothing.
+TEST_F(Flow, ShowOnAFileThatCannotBeReadSaysSoAndOpensNoWindow)
+{
+    store.unreadable[kFile] = "not a regular file";
     scores.show();
-    EXPECT_EQ(*player.shown, HighScoreTable::cleared());
-    EXPECT_EQ(player.failures.size(), 1u);
+    EXPECT_EQ(player.events, (std::vector<std::string>{"failure"}));
+    ASSERT_EQ(player.failures.size(), 1u);
+    EXPECT_EQ(player.failures.front(), std::string(kevora::kNotReadText) + "\n"
+                                           + fs::path(kFile).make_preferred().string()
+                                           + " could not be read: not a regular file");
+    EXPECT_FALSE(player.shown.has_value());
+}
+
+// Another game in the same folder, doing `meanwhile` to the store while this
+// game's name prompt is open.
+struct PlayerBesideAnotherGame : Player {
+    PlayerBesideAnotherGame(MemoryStore& store, std::function<void()> meanwhile)
+        : Player("Bravo"), store(store), meanwhile(std::move(meanwhile))
+    {
+    }
+    std::string askName() override
+    {
+        lockedAtThePrompt = store.locked;
+        meanwhile();
+        return Player::askName();
+    }
+    void reportFailure(const std::string& message) override
+    {
+        lockedAtTheMessage = store.locked;
+        Player::reportFailure(message);
+    }
+    MemoryStore& store;
+    std::function<void()> meanwhile;
+    bool lockedAtThePrompt = true;
+    bool lockedAtTheMessage = true;
+};
+
+struct BesideCase {
+    const char* what;
+    std::string otherGameSaves;
+    std::string after;
+};
+
+void PrintTo(const BesideCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class TwoGames : public testing::TestWithParam<BesideCase> {};
+
+// Regression: the table was read before the prompt and written after it, so the
+// entry another game saved meanwhile was lost.
+TEST_P(TwoGames, TheEntryGoesIntoTheTableAsItIsOnceTheNameIsGiven)
+{
+    MemoryStore store;
+    store.files[kFile] = kCleared;
+    PlayerBesideAnotherGame player(store, [&] { store.files[kFile] = GetParam().otherGameSaves; });
+    HighScores scores{HighScorePlace{kFile, {}}, store, player};
+
+    EXPECT_TRUE(scores.update(80));
+
+    EXPECT_EQ(store.bytesOf(kFile), GetParam().after);
+    EXPECT_FALSE(player.lockedAtThePrompt) << "the prompt held the lock";
+    EXPECT_TRUE(player.failures.empty());
+    ASSERT_TRUE(player.shown.has_value());
+    EXPECT_EQ(*player.shown, HighScoreTable::fromBytes(GetParam().after));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Prompts, TwoGames,
+    testing::Values(BesideCase{"both_entries_kept", "Alpha\r\n112\r\nBrunkel\r\n0\r\nBrunkel\r\n0\r\nBrunkel\r\n0\r\n",
+                               "Alpha\r\n112\r\nBravo\r\n80\r\nBrunkel\r\n0\r\nBrunkel\r\n0\r\n"},
+                    // Beaten by the time the name is given: no entry, and the bytes stay.
+                    BesideCase{"no_longer_beats_any_entry", "A\n500\nB\n400\nC\n300\nD\n100\n",
+                               "A\n500\nB\n400\nC\n300\nD\n100\n"},
+                    BesideCase{"cleared_meanwhile", kCleared,
+                               "Bravo\r\n80\r\nBrunkel\r\n0\r\nBrunkel\r\n0\r\nBrunkel\r\n0\r\n"}),
+    [](const testing::TestParamInfo<BesideCase>& info) { return std::string(info.param.what); });
+
+TEST(TwoGamesFailing, AFileMadeUnreadableDuringThePromptIsToldOnceWithTheLockLetGo)
+{
+    MemoryStore store;
+    store.files[kFile] = kCleared;
+    PlayerBesideAnotherGame player(store, [&] { store.unreadable[kFile] = "Is a directory"; });
+    HighScores scores{HighScorePlace{kFile, {}}, store, player};
+
+    EXPECT_TRUE(scores.update(80));
+
+    EXPECT_EQ(store.bytesOf(kFile), kCleared);
+    EXPECT_EQ(player.events, (std::vector<std::string>{"ask", "failure"}));
+    ASSERT_EQ(player.failures.size(), 1u);
+    EXPECT_EQ(player.failures.front(), std::string(kevora::kNotSavedText) + "\n"
+                                           + fs::path(kFile).make_preferred().string()
+                                           + " could not be read: Is a directory");
+    EXPECT_FALSE(player.lockedAtTheMessage) << "the message was shown with the lock held";
+}
+
+TEST_F(Flow, ALockThatCannotBeHadIsToldAndNothingIsWritten)
+{
+    const std::string before = "A\r\n500\r\nB\r\n400\r\nC\r\n300\r\nD\r\n100\r\n";
+    store.files[kFile] = before;
+    store.lockFailure = "another game has held its lock for too long";
+    player.name = "New";
+
+    EXPECT_TRUE(scores.update(600));
+    scores.clear();
+
+    EXPECT_EQ(store.bytesOf(kFile), before);
+    ASSERT_EQ(player.failures.size(), 2u);
+    for (const std::string& failure : player.failures)
+        EXPECT_EQ(failure, std::string(kevora::kNotSavedText) + "\n" + fs::path(kFile).make_preferred().string()
+                               + " could not be locked: another game has held its lock for too long");
+    EXPECT_EQ(player.events, (std::vector<std::string>{"ask", "failure", "open", "failure"}));
 }
 
 TEST_F(Flow, FailedWriteIsReportedWithItsReasonKeepsTheOldBytesAndTheGameGoesOn)

@@ -9,7 +9,12 @@
 #include <fstream>
 #include <optional>
 #include <string>
-#include <system_error>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include "high_score_store.h"
 #include "test_folder.h"
@@ -22,17 +27,9 @@ using kevora::StoredFile;
 inline const std::string kStored = "Anna\r\n500\r\nBert\r\n400\r\nCilla\r\n300\r\nDan\r\n200\r\n";
 inline const std::string kOther = "Brunkel\r\n0\r\nBrunkel\r\n0\r\nBrunkel\r\n0\r\nBrunkel\r\n0\r\n";
 
-// Whether taking a permission away really stops this process: not for root, and not
-// on a file system that has no such permission.
-inline bool deniedWhenTakenAway(const fs::path& file, fs::perms left)
+inline bool isRoot()
 {
-    fs::permissions(file, left);
-    const bool denied = (left & fs::perms::owner_read) == fs::perms::none
-        ? !std::ifstream(file, std::ios::binary)
-        : !std::ofstream(file / "probe", std::ios::binary);
-    std::error_code ignored;
-    fs::remove(file / "probe", ignored);
-    return denied;
+    return geteuid() == 0;
 }
 
 template <typename Store>
@@ -49,10 +46,7 @@ TYPED_TEST_SUITE_P(StoreContract);
 TYPED_TEST_P(StoreContract, MissingFileAndSymlinkToNowhereAreMissing)
 {
     EXPECT_EQ(this->read("hsco.dat").state, StoredFile::State::Missing);
-    std::error_code error;
-    fs::create_symlink(this->folder.filePath("gone"), this->folder.filePath("link"), error);
-    if (error)
-        GTEST_SKIP() << "no symlinks here: " << error.message();
+    fs::create_symlink(this->folder.filePath("gone"), this->folder.filePath("link"));
     EXPECT_EQ(this->read("link").state, StoredFile::State::Missing);
 }
 
@@ -81,9 +75,10 @@ TYPED_TEST_P(StoreContract, SomethingThereThatCannotBeReadIsUnreadableWithAReaso
     const StoredFile folder = this->read("hsco.dat");
     EXPECT_EQ(folder.state, StoredFile::State::Unreadable);
     EXPECT_FALSE(folder.reason.empty());
+    if (isRoot())
+        return;  // root reads any file
     this->folder.put("locked.dat", kStored);
-    if (!deniedWhenTakenAway(this->folder.filePath("locked.dat"), fs::perms::owner_write))
-        return;  // root reads any file, and some file systems have no read permission
+    fs::permissions(this->folder.filePath("locked.dat"), fs::perms::owner_write);
     EXPECT_EQ(this->read("locked.dat").state, StoredFile::State::Unreadable);
 }
 
@@ -128,11 +123,10 @@ TYPED_TEST_P(StoreContract, FailedReplaceGivesAReasonAndKeepsTheOldBytes)
 
 TYPED_TEST_P(StoreContract, FailedReplaceInAReadOnlyFolderKeepsTheOldBytes)
 {
+    if (isRoot())
+        GTEST_SKIP() << "root writes into read-only folders";
     this->folder.put("game/hsco.dat", kStored);
-    if (!deniedWhenTakenAway(this->folder.filePath("game"), fs::perms::owner_read | fs::perms::owner_exec)) {
-        fs::permissions(this->folder.filePath("game"), fs::perms::owner_all);
-        GTEST_SKIP() << "read-only folders take new files here (root, or a file system without the permission)";
-    }
+    fs::permissions(this->folder.filePath("game"), fs::perms::owner_read | fs::perms::owner_exec);
     EXPECT_TRUE(this->store.replace(this->folder.filePath("game/hsco.dat"), kOther).has_value());
     EXPECT_FALSE(this->store.canReplace(this->folder.filePath("game/hsco.dat")));
     fs::permissions(this->folder.filePath("game"), fs::perms::owner_all);
@@ -153,11 +147,56 @@ TYPED_TEST_P(StoreContract, CanReplaceOnlyWhereTheRewriteCanSucceedAndLeavesNoth
     EXPECT_EQ(this->folder.bytesOf("hsco.dat"), kStored);
 }
 
+// Two games' rewrites never overlap: a second game waits while the first holds the
+// lock, and its body runs only once the first's has ended.
+TYPED_TEST_P(StoreContract, WhileLockedHoldsOffAnotherProcessUntilItsBodyEnds)
+{
+    const fs::path file = this->folder.filePath("game/hsco.dat");
+    const fs::path inside = this->folder.filePath("inside");
+    const fs::path done = this->folder.filePath("done");
+    const pid_t holder = fork();
+    if (holder == 0) {
+        const auto failure = this->store.whileLocked(file, [&] {
+            std::ofstream(inside) << "x";
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            std::ofstream(done) << "x";
+        });
+        _exit(failure ? 1 : 0);
+    }
+    while (!fs::exists(inside))
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    bool otherWasDone = false;
+    const std::optional<std::string> failure = this->store.whileLocked(file, [&] { otherWasDone = fs::exists(done); });
+    int status = 0;
+    waitpid(holder, &status, 0);
+    EXPECT_EQ(failure, std::nullopt);
+    EXPECT_TRUE(otherWasDone) << "both held the lock at once";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+// A game killed with the lock held must not keep every later game from saving.
+TYPED_TEST_P(StoreContract, ALockWhoseHolderDiedIsNoLock)
+{
+    const fs::path file = this->folder.filePath("hsco.dat");
+    const pid_t holder = fork();
+    if (holder == 0)
+        (void)this->store.whileLocked(file, [] { _exit(0); });
+    int status = 0;
+    waitpid(holder, &status, 0);
+    // As long ago as any lock can be left: whatever the lock is made of ages.
+    for (const fs::directory_entry& entry : fs::directory_iterator(this->folder.path()))
+        fs::last_write_time(entry.path(), fs::file_time_type::clock::now() - std::chrono::hours(1));
+    bool ran = false;
+    EXPECT_EQ(this->store.whileLocked(file, [&] { ran = true; }), std::nullopt);
+    EXPECT_TRUE(ran);
+}
+
 REGISTER_TYPED_TEST_SUITE_P(StoreContract, MissingFileAndSymlinkToNowhereAreMissing, ReadsTheFileWhole,
                             ReadsNoMoreThanTheLimitOfAHugeFile, SomethingThereThatCannotBeReadIsUnreadableWithAReason,
                             ReplaceCreatesTheFileAndItsFolders, ReplaceReplacesEverythingAndLeavesNoTemporaryFile,
                             FailedReplaceGivesAReasonAndKeepsTheOldBytes,
                             FailedReplaceInAReadOnlyFolderKeepsTheOldBytes,
-                            CanReplaceOnlyWhereTheRewriteCanSucceedAndLeavesNothingBehind);
+                            CanReplaceOnlyWhereTheRewriteCanSucceedAndLeavesNothingBehind,
+                            WhileLockedHoldsOffAnotherProcessUntilItsBodyEnds, ALockWhoseHolderDiedIsNoLock);
 
 }  // namespace store_contract

@@ -143,6 +143,47 @@ TEST(Limits, HoldForASoundAsDecoded)
     EXPECT_FALSE(SoundCheck::withinLimits({44100, 1, 5.0001}));
 }
 
+struct CutCase {
+    const char* what;
+    std::string bytes;
+    std::string cut;
+};
+
+void PrintTo(const CutCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class ClaimsCut : public testing::TestWithParam<CutCase> {};
+
+TEST_P(ClaimsCut, LeaveNoClaimPastTheFileAndTouchNothingElse)
+{
+    EXPECT_EQ(SoundCheck::withClaimsCut(GetParam().bytes), GetParam().cut);
+}
+
+const std::string kSamples(882, '\x10');
+const std::string kFormat = chunk("fmt ", formatFields({}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ClaimsCut,
+    testing::Values(
+        CutCase{"honest_file_is_kept", kGood, kGood},
+        CutCase{"data_claiming_gigabytes",
+                "RIFF" + littleEndian(36 + 882, 4) + "WAVE" + kFormat + "data" + littleEndian(0x7FFFFFF0, 4) + kSamples,
+                "RIFF" + littleEndian(36 + 882, 4) + "WAVE" + kFormat + "data" + littleEndian(882, 4) + kSamples},
+        CutCase{"riff_header_claiming_gigabytes",
+                "RIFF" + littleEndian(0xFFFFFFF0U, 4) + "WAVE" + kFormat + chunk("data", kSamples),
+                "RIFF" + littleEndian(36 + 882, 4) + "WAVE" + kFormat + chunk("data", kSamples)},
+        // A chunk that is cut down ends the file; nothing past it is read as a chunk.
+        CutCase{"format_claiming_past_the_end",
+                "RIFF" + littleEndian(4 + 8 + 16, 4) + "WAVE" + "fmt " + littleEndian(1000, 4) + formatFields({}),
+                "RIFF" + littleEndian(4 + 8 + 16, 4) + "WAVE" + "fmt " + littleEndian(16, 4) + formatFields({})},
+        CutCase{"file_missing_its_riff_header", "WAVE" + kFormat + "data" + littleEndian(9999, 4) + kSamples,
+                "WAVE" + kFormat + "data" + littleEndian(882, 4) + kSamples},
+        CutCase{"no_wav_at_all_is_kept", std::string("hello, this is no sound at all"),
+                std::string("hello, this is no sound at all")}),
+    [](const testing::TestParamInfo<CutCase>& info) { return std::string(info.param.what); });
+
 std::string assetBytes(const char* name)
 {
     std::ifstream in(std::string(KEVORA_ASSETS_DIR "/") + name, std::ios::binary);

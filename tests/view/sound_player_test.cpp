@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
@@ -41,7 +42,10 @@ class SoundPlayerTest : public QObject {
 
 private slots:
     void playingHoldsTheCallerForTheSoundsLength();
-    void theDeviceIsFedTheWholeSound();
+    void theGamesSoundsArePlayedWholeOneAfterAnother();
+    void aFileReplacedWhilePlayingIsHeardNextTime();
+    void aSoundInAnotherFormatIsPlayedWhole();
+    void theDeviceClosesAfterAWhileWithoutSounds();
     void effectsAreLookedUpInTheFolder_data();
     void effectsAreLookedUpInTheFolder();
     void missingFileFallsBackAtOnce();
@@ -67,27 +71,128 @@ void SoundPlayerTest::playingHoldsTheCallerForTheSoundsLength()
     QVERIFY2(clock.elapsed() >= 280, qPrintable(QStringLiteral("returned after %1 ms").arg(clock.elapsed())));
 }
 
-void SoundPlayerTest::theDeviceIsFedTheWholeSound()
-{
-    // The disk driver writes what it plays to a file: all of the sound, in the
-    // sound's own format, must have gone out before play returns.
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const QString output = folder.filePath(QStringLiteral("played.raw"));
-    qputenv("SDL_AUDIODRIVER", "disk");
-    qputenv("SDL_DISKAUDIOFILE", output.toLocal8Bit());
-    qputenv("SDL_DISKAUDIODELAY", "0");
-    const int frames = framesFor(120);
-    SoundPlayer::Outcome outcome;
+// SDL's disk driver writes what the device plays to a file, at once rather than at
+// real-time pace; the device is closed, and the file complete, once the player goes.
+class DiskOutput {
+public:
+    DiskOutput() : path(folder.filePath(QStringLiteral("played.raw")))
     {
-        SoundPlayer player(folder.path());
-        outcome = player.playBytes(wav(frames));
+        qputenv("SDL_AUDIODRIVER", "disk");
+        qputenv("SDL_DISKAUDIOFILE", path.toLocal8Bit());
+        qputenv("SDL_DISKAUDIODELAY", "0");
     }
-    qputenv("SDL_AUDIODRIVER", "dummy");
-    QCOMPARE(outcome, SoundPlayer::Outcome::Played);
-    QFile played(output);
-    QVERIFY(played.open(QIODevice::ReadOnly));
-    QVERIFY2(played.size() >= frames * 2, qPrintable(QStringLiteral("%1 bytes played").arg(played.size())));
+    ~DiskOutput() { qputenv("SDL_AUDIODRIVER", "dummy"); }
+    DiskOutput(const DiskOutput&) = delete;
+    DiskOutput& operator=(const DiskOutput&) = delete;
+
+    QString soundFolder() const { return folder.path(); }
+
+    QByteArray played() const
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+private:
+    QTemporaryDir folder;
+    QString path;
+};
+
+QByteArray samplesOf(const QByteArray& wavBytes)
+{
+    const std::optional<DecodedSound> sound = SoundPlayer::decode(wavBytes);
+    return sound ? QByteArray(reinterpret_cast<const char*>(sound->samples.data()), qsizetype(sound->samples.size()))
+                 : QByteArray();
+}
+
+QByteArray assetBytes(const QString& file)
+{
+    QFile wavFile(QStringLiteral(KEVORA_ASSETS_DIR "/") + file);
+    return wavFile.open(QIODevice::ReadOnly) ? wavFile.readAll() : QByteArray();
+}
+
+// Whether `played` is the sounds whole and in order, with nothing but silence
+// before, between and after them: no sound cut short, none mixed with another.
+QString playedInOrder(const QByteArray& played, const QList<QByteArray>& sounds, char silence = 0)
+{
+    const auto onlySilence = [&](qsizetype from, qsizetype to) {
+        for (qsizetype i = from; i < to; ++i) {
+            if (played[i] != silence)
+                return false;
+        }
+        return true;
+    };
+    qsizetype at = 0;
+    for (qsizetype n = 0; n < sounds.size(); ++n) {
+        const qsizetype found = played.indexOf(sounds[n], at);
+        if (sounds[n].isEmpty() || found < 0)
+            return QStringLiteral("sound %1 is not played whole (%2 bytes played)").arg(n).arg(played.size());
+        if (!onlySilence(at, found))
+            return QStringLiteral("something other than silence before sound %1").arg(n);
+        at = found + sounds[n].size();
+    }
+    return onlySilence(at, played.size()) ? QString() : QStringLiteral("something other than silence after the last sound");
+}
+
+void SoundPlayerTest::theGamesSoundsArePlayedWholeOneAfterAnother()
+{
+    // The device stays open from one sound to the next: each must still be played
+    // to its last sample, and the next start only after it.
+    DiskOutput output;
+    const QByteArray rotation = assetBytes(QStringLiteral("snd1.wav"));
+    const QByteArray lock = assetBytes(QStringLiteral("snd2.wav"));
+    {
+        SoundPlayer player(QStringLiteral(KEVORA_ASSETS_DIR));
+        QCOMPARE(player.play(SoundEffect::Rotate), SoundPlayer::Outcome::Played);
+        QCOMPARE(player.play(SoundEffect::Lock), SoundPlayer::Outcome::Played);
+        QCOMPARE(player.play(SoundEffect::Rotate), SoundPlayer::Outcome::Played);
+    }
+    const QString fault = playedInOrder(output.played(), {samplesOf(rotation), samplesOf(lock), samplesOf(rotation)});
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+void SoundPlayerTest::aFileReplacedWhilePlayingIsHeardNextTime()
+{
+    DiskOutput output;
+    const QString path = QDir(output.soundFolder()).filePath(QStringLiteral("snd1.wav"));
+    const QByteArray first = wav(framesFor(30));
+    const QByteArray second = wav(framesFor(50));
+    {
+        SoundPlayer player(output.soundFolder());
+        QVERIFY(writeFile(path, first));
+        QCOMPARE(player.play(SoundEffect::Rotate), SoundPlayer::Outcome::Played);
+        QVERIFY(QFile::remove(path));
+        QVERIFY(writeFile(path, second));
+        QCOMPARE(player.play(SoundEffect::Rotate), SoundPlayer::Outcome::Played);
+    }
+    const QString fault = playedInOrder(output.played(), {samplesOf(first), samplesOf(second)});
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+void SoundPlayerTest::aSoundInAnotherFormatIsPlayedWhole()
+{
+    // An unsigned 8-bit sound at another rate needs a device of its own, whose
+    // silence is the middle value rather than zero.
+    DiskOutput output;
+    const QByteArray eightBit = QByteArray::fromStdString(test::wavFile(11025 / 20, 11025, 8));
+    {
+        SoundPlayer player(output.soundFolder());
+        QCOMPARE(player.playBytes(wav(framesFor(20))), SoundPlayer::Outcome::Played);
+        QCOMPARE(player.playBytes(eightBit), SoundPlayer::Outcome::Played);
+    }
+    // The disk driver starts its file again for the new device.
+    const QString fault = playedInOrder(output.played(), {samplesOf(eightBit)}, char(0x80));
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+void SoundPlayerTest::theDeviceClosesAfterAWhileWithoutSounds()
+{
+    SoundPlayer player(QString(), std::chrono::milliseconds(50));
+    QCOMPARE(player.playBytes(wav(framesFor(20))), SoundPlayer::Outcome::Played);
+    QVERIFY(player.deviceOpen());
+    QTRY_VERIFY_WITH_TIMEOUT(!player.deviceOpen(), 5000);
+    QCOMPARE(player.playBytes(wav(framesFor(20))), SoundPlayer::Outcome::Played);
+    QVERIFY(player.deviceOpen());
 }
 
 void SoundPlayerTest::effectsAreLookedUpInTheFolder_data()

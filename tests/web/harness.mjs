@@ -3,6 +3,7 @@
 import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import assert from 'node:assert/strict';
 import puppeteer from 'puppeteer-core';
 
 import { startServer } from '../../web/serve_site.mjs';
@@ -65,17 +66,44 @@ export async function openGame(env, { context, before, beforeArg, ticksFaster = 
   if (before) await page.evaluateOnNewDocument(before, beforeArg);
   await page.goto(env.url);
   await page.waitForSelector('html[data-ready]');
-  await page.waitForFunction(() => document.getElementById('Scr').textContent === ' 0');
+  // The score shows once the game has started; a fast clock may already have raised it.
+  await page.waitForFunction(() => document.getElementById('Scr').textContent !== '');
   return page;
 }
 
-// Where an element lies, in CSS pixels from the main window's client area.
-export function rectInClient(page, selector) {
-  return page.evaluate((selector) => {
-    const origin = document.getElementById('Form1-client').getBoundingClientRect();
+// Where an element lies, in CSS pixels from the client area `client` (the main
+// window's unless told).
+export function rectInClient(page, selector, client = '#Form1-client') {
+  return page.evaluate((selector, client) => {
+    const origin = document.querySelector(client).getBoundingClientRect();
     const box = document.querySelector(selector).getBoundingClientRect();
     return { left: box.left - origin.left, top: box.top - origin.top, width: box.width, height: box.height };
-  }, selector);
+  }, selector, client);
+}
+
+// Checks each label of a window's client area against its row of
+//   [id, left, top, width, height, text, colour, size, weight, alignment]
+// where a colour of null is the system's button-text colour; every label is in
+// "Comic Sans MS" where the player has it, else the page's Comic Neue.
+export async function assertLabels(page, client, rows) {
+  const buttonText = await page.evaluate(() => {
+    const probe = document.createElement('span');
+    probe.style.color = 'ButtonText';
+    document.body.append(probe);
+    const colour = getComputedStyle(probe).color;
+    probe.remove();
+    return colour;
+  });
+  for (const [id, left, top, width, height, words, colour, size, weight, align] of rows) {
+    assert.deepEqual(await rectInClient(page, `#${id}`, client), { left, top, width, height }, id);
+    const look = await page.$eval(`#${id}`, (element) => {
+      const style = getComputedStyle(element);
+      return { text: element.textContent, colour: style.color, size: style.fontSize, weight: style.fontWeight,
+        align: style.textAlign, family: style.fontFamily };
+    });
+    assert.deepEqual(look, { text: words, colour: colour ?? buttonText, size, weight, align,
+      family: '"Comic Sans MS", "Comic Neue"' }, id);
+  }
 }
 
 // The screen's pixels (RGBA, row by row) of a part of the page, from a screenshot

@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { openGame, rectInClient, screenPixels, sleep, startBrowser } from './harness.mjs';
+import { assertLabels, openGame, rectInClient, screenPixels, sleep, startBrowser } from './harness.mjs';
 import { cellsShown } from './tiles.mjs';
 
 let env;
@@ -53,22 +53,7 @@ test('the client area, the playfield and the labels lie and look as on the deskt
     ['viesti', 240, 232, 121, 33, '', null, '24px', '700', 'center'],
     ['viesti2', 240, 264, 121, 33, '', null, '24px', '700', 'center'],
   ];
-  const buttonText = await page.evaluate(() => {
-    const probe = document.createElement('span');
-    probe.style.color = 'ButtonText';
-    document.body.append(probe);
-    return getComputedStyle(probe).color;
-  });
-  for (const [id, left, top, width, height, words, colour, size, weight, align] of labels) {
-    assert.deepEqual(await rectInClient(page, `#${id}`), { left, top, width, height }, id);
-    const look = await page.$eval(`#${id}`, (element) => {
-      const style = getComputedStyle(element);
-      return { text: element.textContent, colour: style.color, size: style.fontSize, weight: style.fontWeight,
-        align: style.textAlign, family: style.fontFamily };
-    });
-    assert.deepEqual(look, { text: words, colour: colour ?? buttonText, size, weight, align,
-      family: '"Comic Sans MS", "Comic Neue"' }, id);
-  }
+  await assertLabels(page, '#Form1-client', labels);
   // Where the player has no Comic Sans MS, the page's own Comic Neue is the one drawn.
   assert.ok(await page.evaluate(async () => {
     await document.fonts.ready;
@@ -186,7 +171,12 @@ test('About opens active with OK focused; Esc leaves it open and the game keys d
   assert.equal(await page.evaluate(() => document.activeElement.id), 'Command1');
   assert.equal(await page.$eval('#Form2', (w) => w.classList.contains('active')), true);
   assert.equal(await page.$eval('#Form2-title', (t) => t.textContent), 'About KVR');
-  assert.equal(await page.$eval('#Form2-Label2', (l) => l.textContent), 'Version 1.0');
+  await assertLabels(page, '#Form2-client', [
+    ['Form2-Label1_0', 96, 8, 33, 25, 'KE', 'rgb(255, 0, 0)', '21px', '400', 'left'],
+    ['Form2-Label1_1', 128, 8, 65, 25, 'VORA', 'rgb(0, 255, 0)', '21px', '400', 'left'],
+    ['Form2-Label2', 96, 40, 105, 17, 'Version 1.0', null, '13px', '400', 'left'],
+  ]);
+  assert.deepEqual(await rectInClient(page, '#Command1', '#Form2-client'), { left: 112, top: 96, width: 49, height: 25 });
 
   await page.keyboard.press('Escape');
   await page.keyboard.press('ArrowLeft');

@@ -7,6 +7,7 @@ import { after, before, test } from 'node:test';
 import { openGame, sleep, startBrowser } from './harness.mjs';
 
 const soundSeconds = 0.6;
+const longSoundSeconds = 4;
 
 // A plain 16-bit mono WAV of a tone, `seconds` long.
 function toneWav(seconds, rate = 8000) {
@@ -89,11 +90,12 @@ test('the lock sequence goes on only after the lock sound; a key pressed during 
   for (let i = 0; i < 10; ++i) await page.keyboard.press('ArrowDown');
   await page.waitForFunction(() => window.seen.sounds.length === 1, { timeout: 5000 });
   await page.keyboard.press('ArrowLeft');
-  await page.waitForFunction(() => window.seen.scores.some((s) => s.text === ' 2'), { timeout: 5000 });
+  await page.waitForFunction(() => window.seen.scores.some((s) => s.text !== ' 0'), { timeout: 5000 });
   await sleep(100);
   const log = await seen(page);
   const [sound] = log.sounds;
-  const locked = log.scores.find((s) => s.text === ' 2');
+  // The score a lock gives, whatever the piece's random colours made of it.
+  const locked = log.scores.find((s) => s.text !== ' 0');
   assert.ok(locked.at >= sound.at + 0.9 * soundSeconds * 1000, `the score rose ${locked.at - sound.at} ms into the sound`);
   // The next piece is drawn at its spawn cells and then, moved by the waiting key, one cell to the left.
   const moved = drawAt(log, 32, locked.at);
@@ -104,12 +106,15 @@ test('the lock sequence goes on only after the lock sound; a key pressed during 
 test('with sound off, before the first key, and for a file that cannot play, nothing waits', async () => {
   // Before the first key or click: the piece falls and locks in silence, at the clock's pace.
   const quiet = await openGame(env, { before: watch, ticksFaster: 20 });
-  await quiet.waitForFunction(() => window.seen.scores.some((s) => s.text === ' 2'), { timeout: 5000 });
+  await quiet.waitForFunction(() => window.seen.scores.some((s) => s.text !== ' 0'), { timeout: 5000 });
   assert.deepEqual((await seen(quiet)).sounds, []);
   await quiet.close();
 
-  // Sound turned off: a rotation and a key at once.
-  const off = await openGame(env, { before: watch, ticksFaster: stillClock });
+  // Sound turned off: a rotation and a key at once. With a long sound a wait could not
+  // pass for the browser's own delay on a busy machine.
+  env.overrides.set('/snd1.wav', toneWav(longSoundSeconds));
+  const offContext = await env.browser.createBrowserContext();
+  const off = await openGame(env, { context: offContext, before: watch, ticksFaster: stillClock });
   await off.keyboard.down('Alt');
   await off.keyboard.press('g');
   await off.keyboard.up('Alt');
@@ -119,8 +124,8 @@ test('with sound off, before the first key, and for a file that cannot play, not
   await off.waitForFunction((from) => window.seen.draws.some((d) => d.x === 32 && d.at >= from), {}, pressed);
   let log = await seen(off);
   assert.deepEqual(log.sounds, []);
-  assert.ok(drawAt(log, 32, pressed).at - pressed < soundSeconds * 500, 'no wait with sound off');
-  await off.close();
+  assert.ok(drawAt(log, 32, pressed).at - pressed < longSoundSeconds * 500, 'no wait with sound off');
+  await offContext.close();
 
   // snd1.wav not a sound at all: the alert stands in for it, and nothing waits for it.
   env.overrides.set('/snd1.wav', Buffer.from('RIFF....WAVEnot a sound'));
@@ -133,6 +138,7 @@ test('with sound off, before the first key, and for a file that cannot play, not
   log = await seen(broken);
   assert.deepEqual(log.sounds, []);
   assert.equal(log.alerts.length, 1);
-  assert.ok(drawAt(log, 32, rotated).at - rotated < soundSeconds * 500, 'no wait for the alert');
+  // Neither for the alert nor for the file's end that never comes.
+  assert.ok(drawAt(log, 32, rotated).at - rotated < longSoundSeconds * 500, 'no wait for the alert');
   await context.close();
 });

@@ -6,6 +6,7 @@ import { AudioOut } from './audio_out.js';
 import { EventQueue } from './event_queue.js';
 import { MenuBar } from './menu_bar.js';
 import { PageWindows } from './page_windows.js';
+import { TableLock } from './table_lock.js';
 
 const tileFiles = ['tyhja.png', 'b1.png', 'b2.png', 'b3.png'];
 const soundFiles = ['snd1.wav', 'snd2.wav'];
@@ -71,8 +72,15 @@ let clockInterval = 0;
 
 const page = {
   surface: null,
+  // Why the page's storage could not be used, in the player's words.
+  storageProblem(error) {
+    if (error?.name === 'QuotaExceededError') return "the browser's storage for this page is full";
+    if (error?.name === 'SecurityError') return 'the browser keeps no storage for this page';
+    return String(error?.message ?? error);
+  },
   audio,
   windows,
+  tableLock: new TableLock(),
   labels: { set: (id, text) => { document.getElementById(id).textContent = text; } },
   clock: {
     setInterval(milliseconds) {

@@ -1,0 +1,227 @@
+// The high scores in the page: the same eight lines as the desktop's file, kept in
+// local storage under one key, through the same end of game, Clear and Show.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import { assertLabels, openGame, rectInClient, sleep, startBrowser } from './harness.mjs';
+
+const key = 'kevora/hsco.dat';
+const cleared = 'Brunkel\r\n0\r\n'.repeat(4);
+
+let env;
+before(async () => { env = await startBrowser(); });
+after(async () => { await env?.close(); });
+
+// The page with the stored table set to `stored` (null: none) before it loads, and
+// a clock fast enough that a game ends by itself within a test.
+function storing(stored, more) {
+  return {
+    ticksFaster: 100,
+    beforeArg: { key, stored, more: more?.toString() },
+    before: ({ key, stored, more }) => {
+      if (sessionStorage.getItem('kevora-test-loaded')) return;
+      sessionStorage.setItem('kevora-test-loaded', '1');
+      if (stored === null) localStorage.removeItem(key);
+      else localStorage.setItem(key, stored);
+      if (more) (0, eval)(`(${more})`)();
+    },
+  };
+}
+
+const stored = (page) => page.evaluate((key) => localStorage.getItem(key), key);
+const texts = (page, ids) => page.evaluate((ids) => ids.map((id) => document.getElementById(id).textContent), ids);
+const tableShown = (page) => texts(page, ['nme1', 'num1', 'nme2', 'num2', 'nme3', 'num3', 'nme4', 'num4']);
+
+async function menu(page, title, item) {
+  await page.click(`#${title} .menu-title`);
+  await page.click(`#${item}`);
+}
+
+async function answerPrompt(page, name) {
+  await page.waitForSelector('#prompt', { timeout: 60000 });
+  await page.type('#prompt-input', name);
+  await page.keyboard.press('Enter');
+  await page.waitForSelector('#prompt', { hidden: true });
+}
+
+test('a game played to its end asks the name, stores the eight lines and shows the table', async () => {
+  const page = await openGame(env, storing(null, () => {
+    window.draws = 0;
+    const plain = CanvasRenderingContext2D.prototype.drawImage;
+    CanvasRenderingContext2D.prototype.drawImage = function (...args) { window.draws += 1; return plain.apply(this, args); };
+  }));
+  await page.waitForSelector('#prompt', { timeout: 60000 });
+  assert.deepEqual(await texts(page, ['prompt-title', 'prompt-text']), ['Highscore', 'Give your name for the highscore:']);
+  assert.equal(await page.$eval('#prompt-input', (input) => input.value), '');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'prompt-input');
+  // While the prompt is open no tick, key or menu command reaches the game, and
+  // "GAME" "OVER!" wait for the answer.
+  const score = (await texts(page, ['Scr']))[0].trim();
+  const drawsBefore = await page.evaluate(() => window.draws);
+  await page.mouse.click(30, 30);
+  await page.keyboard.press('F2');
+  await sleep(300);
+  assert.equal(await page.evaluate(() => window.draws), drawsBefore);
+  assert.deepEqual(await texts(page, ['Scr', 'viesti', 'viesti2']), [` ${score}`, '', '']);
+  assert.equal(await page.$eval('#gme .menu-items', (list) => list.hidden), true);
+
+  await page.type('#prompt-input', 'Ada Lovelace');
+  await page.keyboard.press('Enter');
+  await page.waitForSelector('#Form3');
+  assert.deepEqual(await texts(page, ['viesti', 'viesti2']), ['GAME', 'OVER!']);
+  assert.equal(await stored(page), `Ada Lovelace\r\n${score}\r\n${cleared.slice('Brunkel\r\n0\r\n'.length)}`);
+  assert.deepEqual(await tableShown(page), ['Ada Lovelace', score, 'Brunkel', '0', 'Brunkel', '0', 'Brunkel', '0']);
+  // Opened where the desktop opens it, from the main window's client area.
+  assert.deepEqual(await rectInClient(page, '#Form3-client'), { left: 72, top: 86, width: 270, height: 186 });
+  const rows = [['Form3-Label1', 88, 0, 97, 33, 'Highscore', 'rgb(255, 0, 0)', '19px', '700', 'center']];
+  ['Ada Lovelace', 'Brunkel', 'Brunkel', 'Brunkel'].forEach((name, i) => {
+    const top = 40 + 32 * i;
+    rows.push([`Form3-rank${i + 1}`, 8, top, 17, 25, `${i + 1}.`, null, '19px', '400', 'left'],
+      [`nme${i + 1}`, 32, top, 113, 25, name, null, '19px', '400', 'left'],
+      [`num${i + 1}`, 160, top, 105, 25, i === 0 ? score : '0', null, '19px', '400', 'center']);
+  });
+  await assertLabels(page, '#Form3-client', rows);
+  assert.equal(await page.$eval('#Form3', (w) => w.classList.contains('active')), true);
+  await page.screenshot({ path: `${process.env.KEVORA_SHOTS ?? '/tmp'}/kevora-web-high-scores.png` });
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('Clear writes the cleared table; an open window keeps its table until it is opened again', async () => {
+  const table = 'Zed\r\n500\r\nAmy\r\n400\r\nBo\r\n300\r\nCy\r\n200\r\n';
+  const page = await openGame(env, { ...storing(table), ticksFaster: 1e-6 });
+  await menu(page, 'hgh', 'shw');
+  await page.waitForSelector('#Form3');
+  assert.deepEqual(await tableShown(page), ['Zed', '500', 'Amy', '400', 'Bo', '300', 'Cy', '200']);
+  await page.click('#Form1-client', { offset: { x: 300, y: 330 } });
+  await menu(page, 'hgh', 'clrhgh');
+  assert.equal(await stored(page), cleared);
+  assert.deepEqual(await tableShown(page), ['Zed', '500', 'Amy', '400', 'Bo', '300', 'Cy', '200']);
+  // Show with the window open only brings it to the front.
+  await page.click('#Form1-client', { offset: { x: 300, y: 330 } });
+  await menu(page, 'hgh', 'shw');
+  assert.equal(await page.$$eval('#Form3', (all) => all.length), 1);
+  assert.equal(await page.$eval('#Form3', (w) => w.classList.contains('active')), true);
+  assert.deepEqual(await tableShown(page), ['Zed', '500', 'Amy', '400', 'Bo', '300', 'Cy', '200']);
+  await page.click('#Form3 .close-box');
+  await menu(page, 'hgh', 'shw');
+  await page.waitForSelector('#Form3');
+  assert.deepEqual(await tableShown(page), ['Brunkel', '0', 'Brunkel', '0', 'Brunkel', '0', 'Brunkel', '0']);
+  await page.close();
+});
+
+test('a malformed stored table is read as the desktop reads its file, and the next entry goes in by those rules', async () => {
+  // LF endings, blanks around digits, a score that is no number, an empty name, two lines missing.
+  const page = await openGame(env, storing('Zed\n 500 \nAmy\nlots\n\n 7\n'));
+  await menu(page, 'hgh', 'shw');
+  await page.waitForSelector('#Form3');
+  assert.deepEqual(await tableShown(page), ['Zed', '500', 'Brunkel', '0', '', '7', 'Brunkel', '0']);
+  await page.click('#Form3 .close-box');
+  await answerPrompt(page, 'Eve');
+  const score = Number((await texts(page, ['Scr']))[0]);
+  assert.ok(score < 500, 'the game ends well below the stored leader');
+  const rank2 = score > 7 ? `Eve\r\n${score}\r\nBrunkel\r\n0\r\n\r\n7\r\n` : `Brunkel\r\n0\r\n\r\n7\r\nEve\r\n${score}\r\n`;
+  assert.equal(await stored(page), `Zed\r\n500\r\n${rank2}`);
+  await page.close();
+});
+
+test('a name made of markup is shown as text and runs nothing', async () => {
+  const name = '<img src=x onerror="window.pwned=1"><b>Bold</b>&amp;';
+  const page = await openGame(env, storing(null));
+  await answerPrompt(page, name);
+  await page.waitForSelector('#Form3');
+  assert.equal((await tableShown(page))[0], name);
+  assert.equal(await page.$$eval('#Form3 img:not(.titlebar img), #Form3 b', (found) => found.length), 0);
+  assert.equal(await page.evaluate(() => window.pwned), undefined);
+  assert.ok((await stored(page)).startsWith(`${name}\r\n`));
+  await page.close();
+});
+
+test('storage the browser refuses is told once, and the game goes on', async () => {
+  const page = await openGame(env, { ticksFaster: 100, before: () => {
+    Object.defineProperty(window, 'localStorage', { get() { throw new DOMException('no storage', 'SecurityError'); } });
+  } });
+  await page.waitForFunction(() => document.getElementById('viesti').textContent === 'GAME', { timeout: 60000 });
+  assert.equal(await page.$('#prompt'), null, 'nothing is asked when the table cannot be read');
+  const note = await page.$eval('#storage-note', (n) => (n.hidden ? null : n.textContent));
+  assert.match(note, /could not be saved/);
+  assert.match(note, /keeps no storage/);
+  // The next game ends the same way, and the player is not told again.
+  await page.evaluate(() => { document.getElementById('storage-note').textContent = 'seen'; });
+  await page.keyboard.press('F2');
+  await page.waitForFunction(() => document.getElementById('viesti').textContent === '', { timeout: 5000 });
+  await page.waitForFunction(() => document.getElementById('viesti').textContent === 'GAME', { timeout: 60000 });
+  assert.equal(await page.$eval('#storage-note', (n) => n.textContent), 'seen');
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('full storage is told once; the table shown is the one kept, and the game goes on', async () => {
+  const page = await openGame(env, storing(null, () => {
+    Storage.prototype.setItem = () => { throw new DOMException('full', 'QuotaExceededError'); };
+  }));
+  await answerPrompt(page, 'Lost');
+  await page.waitForSelector('#Form3');
+  assert.match(await page.$eval('#storage-note', (n) => n.textContent), /storage for this page is full/);
+  assert.deepEqual(await texts(page, ['viesti', 'viesti2']), ['GAME', 'OVER!']);
+  assert.deepEqual(await tableShown(page), ['Brunkel', '0', 'Brunkel', '0', 'Brunkel', '0', 'Brunkel', '0']);
+  assert.equal(await stored(page), null);
+  await page.close();
+});
+
+// A page of the site's origin that is not the game, to hold the tabs' lock as
+// another tab in the middle of its rewrite would.
+async function lockHolder() {
+  const holder = await env.browser.newPage();
+  await holder.goto(`${env.url}fonts/ComicNeue-LICENSE.txt`);
+  await holder.evaluate((key) => new Promise((held) => {
+    navigator.locks.request(key, () => { held(); return new Promise((letGo) => { window.letGo = letGo; }); });
+  }), key);
+  return holder;
+}
+
+// The table after entering `entries` ([name, score] in the order they were saved)
+// into the cleared one, by the desktop's rules.
+function tableAfter(entries) {
+  const table = Array.from({ length: 4 }, () => ['Brunkel', 0]);
+  for (const [name, score] of entries) {
+    const rank = table.findIndex(([, stored]) => stored < score);
+    if (rank < 0) continue;
+    table.splice(rank, 0, [name, score]);
+    table.length = 4;
+  }
+  return table.map(([name, score]) => `${name}\r\n${score}\r\n`).join('');
+}
+
+test('two tabs that end their games at once both keep their scores', async () => {
+  const first = await openGame(env, storing(cleared));
+  const second = await openGame(env, storing(cleared));
+  await Promise.all([first, second].map((page) => page.waitForSelector('#prompt', { timeout: 60000 })));
+  const scoreOf = async (page) => Number((await texts(page, ['Scr']))[0]);
+  const scores = [await scoreOf(first), await scoreOf(second)];
+
+  // Both answer while a third holds the lock: neither writes until it is let go.
+  const holder = await lockHolder();
+  for (const [page, name] of [[first, 'Ann'], [second, 'Ben']]) {
+    await page.type('#prompt-input', name);
+    await page.keyboard.press('Enter');
+  }
+  await sleep(300);
+  assert.equal(await stored(first), cleared);
+  await holder.evaluate(() => window.letGo());
+  await Promise.all([first, second].map((page) => page.waitForSelector('#Form3')));
+  assert.equal(await stored(second), tableAfter([['Ann', scores[0]], ['Ben', scores[1]]]));
+  for (const page of [first, second, holder]) await page.close();
+});
+
+test('a lock another tab keeps for seconds is told, and the table is left as it was', async () => {
+  const holder = await lockHolder();
+  const page = await openGame(env, storing(cleared));
+  await answerPrompt(page, 'Kept out');
+  await page.waitForFunction(() => !document.getElementById('storage-note').hidden, { timeout: 15000 });
+  assert.match(await page.$eval('#storage-note', (n) => n.textContent), /could not be locked: another tab held it/);
+  assert.equal(await stored(page), cleared);
+  assert.deepEqual(await texts(page, ['viesti', 'viesti2']), ['GAME', 'OVER!']);
+  await holder.evaluate(() => window.letGo());
+  for (const each of [page, holder]) await each.close();
+});

@@ -1,0 +1,39 @@
+#!/bin/bash
+# The playfield shows the game's own tiles pixel for pixel wherever the piece goes:
+# moved to the left wall, its colours cycled, pushed against the right wall, and a
+# fresh piece after New Game (F2) on an emptied board. The pieces' colours are
+# queued, so every tile is known.
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/wine_session.sh"
+begin_session
+make_program_folder "$scratch/game" "$KEVORA_QUEUED_EXE"
+start_game "$scratch/game/$(basename "$KEVORA_QUEUED_EXE")" 123 231 312
+
+# The first piece spawns at columns 3 to 5 and falls a row a second, so each
+# picture is taken paused and the row is whichever one the piece has reached.
+keys "$main_id" Left Left Left p
+sleep 0.3
+shot left
+first=$(row_showing left 1230000) || fail "the piece at the left wall does not show tiles 1, 2, 3 exactly"
+
+# Up cycles the colours one place to the right; Right stops at the wall.
+keys "$main_id" p Up Right Right Right Right Right p
+sleep 0.3
+shot right
+second=$(row_showing right 0000312) || fail "the cycled piece at the right wall does not show tiles 3, 1, 2 exactly"
+[ "$second" -ge "$first" ] || fail "the piece rose from row $first to row $second"
+
+# New Game empties the board and spawns the next queued piece on the spawn cells.
+keys "$main_id" F2 p
+sleep 0.3
+shot new_game
+third=$(row_showing new_game 0023100) || fail "after F2 the board is not empty with tiles 2, 3, 1 on the spawn cells"
+[ "$third" -le 2 ] || fail "the new piece is at row $third, not at the top"
+
+# A repaint after the window was covered draws the same picture again.
+xdotool windowminimize --sync "$main_id"
+xdotool windowactivate --sync "$main_id"
+sleep 0.5
+shot restored
+[ "$(row_showing restored 0023100)" = "$third" ] || fail "the playfield is not redrawn the same after being restored"
+echo "PASS"

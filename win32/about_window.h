@@ -1,0 +1,44 @@
+#pragma once
+
+#include <windows.h>
+
+#include "display_scale.h"
+#include "gdi_handles.h"
+#include "open_windows.h"
+
+namespace kevora {
+
+// `Form2`, "About KVR": modeless, one at a time, closed by OK or its close box.
+class AboutWindow {
+public:
+    static bool registerClass(HINSTANCE instance);
+
+    AboutWindow(HINSTANCE instance, const DisplayScale& scale, OpenWindows& windows);
+
+    // Creates and shows the window, or brings the open one to the front.
+    void show();
+    // The dialog keys of the open window (Tab, Enter and Space on the button);
+    // true when the message was one of them.
+    bool dialogMessage(MSG& message);
+
+    HWND handle() const { return window; }
+    void attach(HWND handle) { window = handle; }
+
+private:
+    static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void onCreate();
+    void onCommand(WPARAM wParam);
+    void onActivate(WPARAM wParam);
+    void onDestroy();
+
+    HINSTANCE instance;
+    DisplayScale scale;
+    OpenWindows& windows;
+    Font logoFont;
+    Font versionFont;
+    HWND window = nullptr;
+    HWND command1 = nullptr;
+};
+
+}  // namespace kevora

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+
+#include "display_scale.h"
+#include "gdi_handles.h"
+#include "high_score_table.h"
+#include "open_windows.h"
+
+namespace kevora {
+
+// `Form3`, "Highscore": the table as it was when the window opened. It stays open
+// apart from the game window, and only the player closes it.
+class HighScoreWindow {
+public:
+    static bool registerClass(HINSTANCE instance);
+
+    HighScoreWindow(HINSTANCE instance, const DisplayScale& scale, OpenWindows& windows);
+
+    // Opens a new window showing table; it keeps showing it while it stays open.
+    void open(const HighScoreTable& table);
+    // Brings the open window to the front; false when none is open.
+    bool raise();
+
+    HWND handle() const { return window; }
+    void attach(HWND handle) { window = handle; }
+
+private:
+    static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void onCreate();
+    void onDestroy();
+    void fill(const HighScoreTable& table);
+
+    HINSTANCE instance;
+    DisplayScale scale;
+    OpenWindows& windows;
+    Font titleFont;
+    Font rowFont;
+    HWND window = nullptr;
+    std::array<HWND, 4> nme{};
+    std::array<HWND, 4> num{};
+};
+
+}  // namespace kevora

@@ -1,0 +1,50 @@
+#include "label_style.h"
+
+namespace kevora {
+
+namespace {
+constexpr int kQuarterPointsPerInch = 72 * 4;
+// Set in a label's user data beside its colour, so that black can be told apart
+// from the system colour.
+constexpr LONG_PTR kOwnColour = LONG_PTR(1) << 24;
+}  // namespace
+
+Font gameFont(int quarterPoints, bool bold, const DisplayScale& scale)
+{
+    const int height = MulDiv(quarterPoints, scale.dpi(), kQuarterPointsPerInch);
+    return Font(CreateFontW(-height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                            L"Comic Sans MS"));
+}
+
+HWND addLabel(HWND parent, const LabelSpec& spec, const DisplayScale& scale)
+{
+    // A left-aligned label cuts a long text at its edge rather than wrapping it
+    // onto a second line that its height would hide.
+    const DWORD style = WS_CHILD | WS_VISIBLE | SS_NOPREFIX | (spec.centred ? SS_CENTER : SS_LEFTNOWORDWRAP);
+    HWND label = CreateWindowExW(0, L"STATIC", spec.text, style, scale.pixels(spec.left), scale.pixels(spec.top),
+                                 scale.pixels(spec.width), scale.pixels(spec.height), parent, nullptr,
+                                 reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)), nullptr);
+    if (label == nullptr)
+        return nullptr;
+    SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(spec.font), FALSE);
+    if (spec.colour)
+        SetWindowLongPtrW(label, GWLP_USERDATA, kOwnColour | LONG_PTR(*spec.colour));
+    return label;
+}
+
+LRESULT labelColours(HDC dc, HWND label)
+{
+    const LONG_PTR colour = GetWindowLongPtrW(label, GWLP_USERDATA);
+    SetTextColor(dc, (colour & kOwnColour) != 0 ? COLORREF(colour & 0xFFFFFF) : GetSysColor(COLOR_BTNTEXT));
+    SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+    SetBkMode(dc, OPAQUE);
+    return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+}
+
+void setLabelText(HWND label, const wchar_t* text)
+{
+    SetWindowTextW(label, text);
+}
+
+}  // namespace kevora

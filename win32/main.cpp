@@ -1,0 +1,8 @@
+#include <windows.h>
+
+#include "program.h"
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
+{
+    return kevora::runGame(instance, showCommand, nullptr);
+}

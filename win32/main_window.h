@@ -1,0 +1,98 @@
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+
+#include "about_window.h"
+#include "clock_random.h"
+#include "display_scale.h"
+#include "game.h"
+#include "gdi_handles.h"
+#include "high_score_dialogs.h"
+#include "high_score_file.h"
+#include "high_score_window.h"
+#include "high_scores.h"
+#include "open_windows.h"
+#include "playfield_surface.h"
+#include "presentation.h"
+#include "sound_player.h"
+
+namespace kevora {
+
+// `Form1`, "Kevora": the game's window. It owns the game for the whole run, drives
+// it with the timer `kello`, sees every key before its controls do, and is the
+// presentation the rules draw, label, sound and keep scores through.
+class MainWindow final : public Presentation {
+public:
+    static bool registerClass(HINSTANCE instance);
+
+    // random replaces the clock-seeded spawn colours when given.
+    MainWindow(HINSTANCE instance, const DisplayScale& scale, OpenWindows& windows, RandomSource* random);
+
+    // Creates the window, runs the start-up of the game and shows it.
+    bool open(int showCommand);
+
+    // Called by the message loop for every message before anything else sees it:
+    // the key preview, then the menu shortcuts and the About window's dialog keys.
+    // True when the message has been dealt with and must not be dispatched.
+    bool preview(MSG& message);
+
+    // Presentation.
+    void tyhjenna(const GameState& state) override;
+    void laitapalikat(const GameState& state) override;
+    void drawBoard(const GameState& state) override;
+    void scoreLabel(const GameState& state) override;
+    void pauseLabel(bool shown) override;
+    void gameOverLabels(bool shown) override;
+    void tickInterval(std::int16_t milliseconds) override;
+    void playSound(SoundEffect effect) override;
+    void highScoreUpdate(const GameState& state) override;
+    void showHighScoreWindow() override;
+
+    void attach(HWND handle) { window = handle; }
+
+private:
+    static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void onCreate();
+    void onCommand(WPARAM wParam);
+    void onTimer(WPARAM wParam);
+    void onDestroy();
+
+    void buildLabels();
+    bool isOurs(HWND target) const;
+    // The repaint handler: the whole board, then the piece on top.
+    void repaintPlayfield();
+    // Runs one rules event, unless another one is still running: the name prompt at
+    // the end of a game is a dialog opened inside a tick, with a message loop of its
+    // own, and the ticks that reach us through it are dropped.
+    void runRules(const std::function<void()>& procedure);
+    void clearHighScores();
+
+    HINSTANCE instance;
+    DisplayScale scale;
+    OpenWindows& windows;
+    ClockRandom clockRandom;
+    Game game;
+    SoundPlayer sound;
+    PlayfieldSurface screen;
+    AboutWindow about;
+    HighScoreWindow scoreWindow;
+    HighScoreFile scoreFile;
+    HighScoreDialogs scoreDialogs;
+    HighScores highScores;
+    Font logoFont;
+    Font smallFont;
+    Font messageFont;
+    HACCEL accelerators = nullptr;
+    HWND window = nullptr;
+    HWND scr = nullptr;
+    HWND psLabel = nullptr;
+    HWND viesti = nullptr;
+    HWND viesti2 = nullptr;
+    UINT interval = 1000;  // the clock's, from the load of the window on
+    bool inRules = false;
+};
+
+}  // namespace kevora

@@ -1,0 +1,116 @@
+#include "playfield_surface.h"
+
+#include <utility>
+
+#include "gdi_handles.h"
+#include "window_class.h"
+
+namespace kevora {
+
+namespace {
+constexpr const wchar_t* kClassName = L"KevoraScreen";
+}
+
+std::optional<Tile> tileForCode(std::int16_t code)
+{
+    switch (code) {
+    case 0: return Tile::tyhja;
+    case 1: return Tile::b1;
+    case 2: return Tile::b2;
+    case 3: return Tile::b3;
+    default: return std::nullopt;
+    }
+}
+
+bool PlayfieldSurface::registerClass(HINSTANCE instance)
+{
+    return registerWindowClass(instance, kClassName, &PlayfieldSurface::windowProc,
+                               static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)), nullptr, nullptr);
+}
+
+PlayfieldSurface::PlayfieldSurface(HINSTANCE instance, const DisplayScale& scale)
+    : scale(scale), tiles(instance, scale)
+{
+}
+
+HWND PlayfieldSurface::create(HWND parent, int left, int top, std::function<void()> repaint)
+{
+    repaintHandler = std::move(repaint);
+    const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE));
+    return CreateWindowExW(0, kClassName, L"", WS_CHILD | WS_VISIBLE, scale.pixels(left), scale.pixels(top),
+                           scale.pixels(kWidth), scale.pixels(kHeight), parent, nullptr, instance, this);
+}
+
+LRESULT CALLBACK PlayfieldSurface::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    PlayfieldSurface* surface = windowOwner<PlayfieldSurface>(window, message, lParam);
+    if (surface == nullptr)
+        return DefWindowProcW(window, message, wParam, lParam);
+    return surface->handleMessage(message, wParam, lParam);
+}
+
+LRESULT PlayfieldSurface::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_PAINT:
+        onPaint();
+        return 0;
+    case WM_NCDESTROY:
+        window = nullptr;
+        break;
+    default:
+        break;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+void PlayfieldSurface::onPaint()
+{
+    {
+        // Only accepts the paint (and lets the class brush blacken what was
+        // uncovered): the drawing is the repaint handler's.
+        PaintDc paint(window);
+    }
+    if (repaintHandler)
+        repaintHandler();
+}
+
+void PlayfieldSurface::drawBoard(const GameState& state)
+{
+    WindowDc dc(window);
+    for (std::int16_t row = 1; row <= kRows; ++row)
+        for (std::int16_t col = 1; col <= kCols; ++col)
+            if (const auto tile = tileForCode(state.board[std::size_t(row)][std::size_t(col)]))
+                copyTile(dc.get(), *tile, std::int16_t((col - 1) * kCellPixels), std::int16_t((row - 1) * kCellPixels));
+}
+
+void PlayfieldSurface::laitapalikat(const GameState& state)
+{
+    WindowDc dc(window);
+    const std::int16_t colours[] = {state.color1, state.color2, state.color3};
+    const std::int16_t xs[] = {state.x1, state.x2, state.x3};
+    const std::int16_t ys[] = {state.y1, state.y2, state.y3};
+    for (std::size_t block = 0; block < 3; ++block) {
+        // A block of colour 0 is no block at all: it must not erase its cell.
+        if (colours[block] == kEmpty)
+            continue;
+        if (const auto tile = tileForCode(colours[block]))
+            copyTile(dc.get(), *tile, xs[block], ys[block]);
+    }
+}
+
+void PlayfieldSurface::tyhjenna(const GameState& state)
+{
+    WindowDc dc(window);
+    copyTile(dc.get(), Tile::tyhja, state.x1, state.y1);
+    copyTile(dc.get(), Tile::tyhja, state.x2, state.y2);
+    copyTile(dc.get(), Tile::tyhja, state.x3, state.y3);
+}
+
+void PlayfieldSurface::copyTile(HDC dc, Tile tile, std::int16_t x, std::int16_t y) const
+{
+    const int cell = tiles.cellPixels();
+    BitBlt(dc, scale.pixels(x), scale.pixels(y), cell, cell, tiles.holder(tile), 0, 0, SRCCOPY);
+}
+
+}  // namespace kevora

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <windows.h>
+
+namespace kevora {
+
+// Registers a window class of this program; every class has its own window
+// procedure. Returns false when the class could not be registered.
+bool registerWindowClass(HINSTANCE instance, const wchar_t* name, WNDPROC procedure, HBRUSH background,
+                         HICON icon, HICON smallIcon);
+
+// The object a window was created for: taken from CreateWindowExW's last argument
+// when the window is born, kept in the window's user data after that. Nothing
+// before WM_NCCREATE has an object.
+template <typename Owner>
+Owner* windowOwner(HWND window, UINT message, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto* owner = static_cast<Owner*>(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(owner));
+        owner->attach(window);
+        return owner;
+    }
+    return reinterpret_cast<Owner*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+// The outer rectangle of a window whose client area is clientWidth x clientHeight
+// at (left, top) on the screen, frame and menu bar added around it.
+RECT windowRectForClient(int left, int top, int clientWidth, int clientHeight, DWORD style, DWORD exStyle,
+                         bool hasMenu);
+
+// The icon of this program's resources at the size Windows uses for it.
+HICON loadIcon(HINSTANCE instance, int id, bool small);
+
+}  // namespace kevora
