@@ -2,10 +2,20 @@
 // how long a rotation or a lock holds the game. Each figure carries the sound's own
 // length beside it, so what the output adds is the difference. Sounds play one after
 // another, as a run of rotations does; the first sound of a new player, which also
-// wakes the audio system and opens the device, is its own case.
+// wakes the audio system and opens the device, is its own case. The last case is
+// what the device costs while it waits open between sounds: the game's own CPU, and
+// the sound server's when the run names it (with_null_sink.sh does).
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <string>
+#include <thread>
 
 #include "sound_player.h"
 
@@ -66,12 +76,66 @@ void holdOfFirstSound(benchmark::State& st)
     reportLength(st, SoundEffect::Rotate);
 }
 
+std::chrono::nanoseconds gameCpu()
+{
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return std::chrono::seconds(used.tv_sec) + std::chrono::nanoseconds(used.tv_nsec);
+}
+
+// The run time of the sound server's main thread and of every other thread it has,
+// from the kernel's scheduler statistics; nothing without a server to watch.
+std::optional<std::chrono::nanoseconds> serverCpu()
+{
+    const char* pid = std::getenv("KEVORA_SOUND_SERVER_PID");
+    if (pid == nullptr)
+        return std::nullopt;
+    const std::string tasks = std::string("/proc/") + pid + "/task/";
+    QDir folder(QString::fromStdString(tasks));
+    std::chrono::nanoseconds total{};
+    for (const QString& task : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        std::ifstream stat(tasks + task.toStdString() + "/schedstat");
+        long long ran = 0;
+        if (stat >> ran)
+            total += std::chrono::nanoseconds(ran);
+    }
+    return total;
+}
+
+// CPU per second of `span` spent by the game and by the sound server while `span`
+// passes with nothing played.
+void reportIdleCost(benchmark::State& st, const std::string& name, std::chrono::seconds span)
+{
+    const std::chrono::nanoseconds game = gameCpu();
+    const std::optional<std::chrono::nanoseconds> server = serverCpu();
+    std::this_thread::sleep_for(span);
+    const double perSecond = 1e6 * double(span.count());  // ns of CPU a second -> ms/s
+    st.counters["game_" + name + "_ms_per_s"] = double((gameCpu() - game).count()) / perSecond;
+    if (server)
+        st.counters["server_" + name + "_ms_per_s"] = double((*serverCpu() - *server).count()) / perSecond;
+}
+
+void idleCost(benchmark::State& st)
+{
+    const std::chrono::seconds span{st.range(0)};
+    for (auto _ : st) {
+        // Kept open for the whole span, however promptly the device started.
+        SoundPlayer player(QStringLiteral(KEVORA_ASSETS_DIR), {std::chrono::hours(1), std::chrono::hours(1)});
+        reportIdleCost(st, "no_device", span);
+        if (player.play(SoundEffect::Rotate) != SoundPlayer::Outcome::Played || !player.deviceOpen())
+            st.SkipWithError("the sound fell back to the alert: no audio device");
+        reportIdleCost(st, "open_device", span);
+    }
+}
+
 }  // namespace
 }  // namespace kevora
 
 BENCHMARK(kevora::holdOfRotation)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(kevora::holdOfLock)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(kevora::holdOfFirstSound)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+// Seconds of each idle span; shorter than the player's wait before it closes the device.
+BENCHMARK(kevora::idleCost)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(1)->Arg(5);
 
 int main(int argc, char** argv)
 {

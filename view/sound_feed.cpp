@@ -72,4 +72,10 @@ SoundFeed::Clock::time_point heardBy(const SoundFeed::Taken& taken, SoundFeed::C
     return std::max(taken.first + length, taken.last) + latency;
 }
 
+bool startedLate(const SoundFeed::Taken& taken, SoundFeed::Clock::duration length,
+                 SoundFeed::Clock::duration allowance)
+{
+    return taken.last - taken.first > length + allowance;
+}
+
 }  // namespace kevora

@@ -61,4 +61,11 @@ private:
 SoundFeed::Clock::time_point heardBy(const SoundFeed::Taken& taken, SoundFeed::Clock::duration length,
                                      SoundFeed::Clock::duration latency);
 
+// Whether a device that took a sound as `taken` waited before it began to play: it
+// took the sound's last bytes more than `allowance` later than the sound's length
+// after its first. The device takes a buffer or two ahead at once, so a sound no
+// longer than that tells nothing and reads as a device that started at once.
+bool startedLate(const SoundFeed::Taken& taken, SoundFeed::Clock::duration length,
+                 SoundFeed::Clock::duration allowance);
+
 }  // namespace kevora

@@ -29,6 +29,9 @@ constexpr double kBufferSeconds = 256.0 / 22050.0;
 // card has, starts a new device's first sound only at the end of its current
 // two-second block.
 constexpr std::chrono::seconds kStalledDeviceGrace{3};
+// A device at real-time pace takes a sound's last bytes within its length of the
+// first; one that took them this much later waited before it began to play.
+constexpr std::chrono::milliseconds kLateStartAllowance{100};
 
 void feedDevice(void* feed, Uint8* out, int size)
 {
@@ -66,15 +69,15 @@ double DecodedSound::seconds() const
     return double(samples.size()) / bytesPerFrame / frequency;
 }
 
-SoundPlayer::SoundPlayer(const QString& soundFolder, std::chrono::milliseconds idleBeforeClosing)
-    : folder(QFile::encodeName(soundFolder).toStdString())
+SoundPlayer::SoundPlayer(const QString& soundFolder, DeviceIdleWaits waits)
+    : folder(QFile::encodeName(soundFolder).toStdString()), idleWaits(waits)
 {
     if (folder.empty())
         folder = programFolder();
     if (folder.empty())
         folder = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
     idleClose.setSingleShot(true);
-    idleClose.setInterval(idleBeforeClosing);
+    idleClose.setInterval(idleWaits.prompt);
     idleClose.callOnTimeout([this] { closeDevice(); });
 }
 
@@ -170,10 +173,20 @@ bool SoundPlayer::playDecoded(DecodedSound sound)
     const SoundFeed::Clock::time_point deadline = SoundFeed::Clock::now() + length + kStalledDeviceGrace;
     feed->start(std::move(sound.samples));
     const std::optional<SoundFeed::Taken> taken = feed->waitUntilTaken(deadline);
-    if (taken)
+    if (taken) {
+        noteHowTheDeviceStarted(*taken, length);
         std::this_thread::sleep_until(heardBy(*taken, length, deviceLatency));
+    }
     idleClose.start();
     return true;
+}
+
+void SoundPlayer::noteHowTheDeviceStarted(const SoundFeed::Taken& taken, SoundFeed::Clock::duration length)
+{
+    if (deviceHasPlayed)
+        return;
+    deviceHasPlayed = true;
+    idleClose.setInterval(startedLate(taken, length, kLateStartAllowance) ? idleWaits.late : idleWaits.prompt);
 }
 
 bool SoundPlayer::deviceFits(const DecodedSound& sound) const
@@ -205,6 +218,8 @@ bool SoundPlayer::openDevice(const DecodedSound& sound)
     deviceFormat = sound.format;
     deviceChannels = sound.channels;
     deviceLatency = durationOf(double(obtained.samples) / obtained.freq);
+    deviceHasPlayed = false;
+    idleClose.setInterval(idleWaits.prompt);
     // Unpaused once and never paused again: pausing takes the lock the device's
     // thread holds while it waits in the feed for the next sound.
     SDL_PauseAudioDevice(device, 0);

@@ -26,13 +26,25 @@ struct DecodedSound {
     double seconds() const;
 };
 
+// How long the device stays open without a sound before it closes.
+struct DeviceIdleWaits {
+    // A device that played its first sound at once: long enough for a run of
+    // rotations, short enough that quiet play does not keep a sound server awake.
+    std::chrono::milliseconds prompt{1000};
+    // A device that waited before it played its first sound, as a sound server's null
+    // sink does until the end of its two-second block: opening it again would hold
+    // the game that long, so it stays open through play at the slowest speed, whose
+    // locks come about ten seconds apart.
+    std::chrono::milliseconds late{15000};
+};
+
 // Plays the game's sound effects, holding the caller until the sound has finished.
 // The audio system is woken and the device opened at the first sound, never at
 // start-up. The device then stays open, idle inside the feed between sounds, so a
 // sound costs its own length and the device's latency, not an open and a close.
-// It closes after a while without sounds (a paused or abandoned game), which lets
-// a sound server rest, and opens again for a sound in another format or after it
-// was lost.
+// It closes after a while without sounds, which lets a sound server rest (an open
+// device wakes it every buffer, tens of milliseconds of its CPU a second), and opens
+// again for a sound in another format or after it was lost.
 //
 // Whatever cannot be played (a missing or broken file, no audio device) gives the
 // platform's alert sound instead, without a message, and returns at once.
@@ -40,14 +52,9 @@ class SoundPlayer {
 public:
     enum class Outcome { Played, FellBack };
 
-    // Long enough to stay open through play at the slowest speed, whose locks come
-    // about ten seconds apart.
-    static constexpr std::chrono::milliseconds kIdleBeforeClosing{15000};
-
     // Sound files are looked up in `folder`; by default the executable's own folder.
-    // The device closes once `idleBeforeClosing` has passed without a sound.
-    explicit SoundPlayer(const QString& folder = {},
-                         std::chrono::milliseconds idleBeforeClosing = kIdleBeforeClosing);
+    // The device closes once one of `idleWaits` has passed without a sound.
+    explicit SoundPlayer(const QString& folder = {}, DeviceIdleWaits idleWaits = {});
     ~SoundPlayer();
     SoundPlayer(const SoundPlayer&) = delete;
     SoundPlayer& operator=(const SoundPlayer&) = delete;
@@ -70,6 +77,7 @@ private:
     bool deviceFits(const DecodedSound& sound) const;
     bool openDevice(const DecodedSound& sound);
     void closeDevice();
+    void noteHowTheDeviceStarted(const SoundFeed::Taken& taken, SoundFeed::Clock::duration length);
     Outcome fallBack();
 
     // As bytes: the program's folder need not have a name that is valid text.
@@ -80,8 +88,10 @@ private:
     std::uint16_t deviceFormat = 0;
     int deviceChannels = 0;
     SoundFeed::Clock::duration deviceLatency{};
+    bool deviceHasPlayed = false;
     // Outlives the device it feeds: the device's thread works in it until closed.
     std::unique_ptr<SoundFeed> feed;
+    DeviceIdleWaits idleWaits;
     QTimer idleClose;
 };
 

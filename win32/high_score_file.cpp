@@ -116,7 +116,7 @@ StoredFile HighScoreFile::read(const std::filesystem::path& file, std::size_t li
     case FileBytes::Status::NotRegular: return {StoredFile::State::Unreadable, {}, "it is not a regular file"};
     case FileBytes::Status::Failed: break;
     }
-    return {StoredFile::State::Unreadable, {}, systemMessage(GetLastError())};
+    return {StoredFile::State::Unreadable, {}, systemMessage(got.error)};
 }
 
 std::optional<std::string> HighScoreFile::replace(const std::filesystem::path& file, std::string_view bytes)

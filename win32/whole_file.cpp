@@ -9,9 +9,14 @@ namespace kevora {
 
 namespace {
 
-bool isMissing(DWORD error)
+// Missing, or failed with the system's own error code, taken before any later call
+// can change it.
+FileBytes failure()
 {
-    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+    const DWORD error = GetLastError();
+    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
+        return {FileBytes::Status::Missing, {}, 0};
+    return {FileBytes::Status::Failed, {}, error};
 }
 
 }  // namespace
@@ -20,7 +25,7 @@ FileBytes readWholeFile(const std::wstring& path, std::size_t limit)
 {
     const DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES)
-        return {isMissing(GetLastError()) ? FileBytes::Status::Missing : FileBytes::Status::Failed, {}};
+        return failure();
     if ((attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) != 0)
         return {FileBytes::Status::NotRegular, {}};
     // Opened without waiting on anything, shared with writers: a reader never holds
@@ -28,12 +33,12 @@ FileBytes readWholeFile(const std::wstring& path, std::size_t limit)
     FileHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                 nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.valid())
-        return {isMissing(GetLastError()) ? FileBytes::Status::Missing : FileBytes::Status::Failed, {}};
+        return failure();
     if (GetFileType(file.get()) != FILE_TYPE_DISK)
         return {FileBytes::Status::NotRegular, {}};
     LARGE_INTEGER size{};
-    if (!GetFileSizeEx(file.get(), &size) || size.QuadPart < 0)
-        return {FileBytes::Status::Failed, {}};
+    if (!GetFileSizeEx(file.get(), &size))
+        return failure();
     const auto wanted = std::size_t(std::min<LONGLONG>(size.QuadPart, LONGLONG(limit)));
     std::string bytes(wanted, '\0');
     std::size_t done = 0;
@@ -41,7 +46,7 @@ FileBytes readWholeFile(const std::wstring& path, std::size_t limit)
         DWORD got = 0;
         const auto ask = DWORD(std::min<std::size_t>(wanted - done, 1u << 30));
         if (!ReadFile(file.get(), bytes.data() + done, ask, &got, nullptr))
-            return {FileBytes::Status::Failed, {}};
+            return failure();
         if (got == 0)
             break;
         done += got;

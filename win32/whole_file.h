@@ -13,6 +13,7 @@ struct FileBytes {
     enum class Status { Read, Missing, NotRegular, Failed };
     Status status = Status::Failed;
     std::string bytes;  // at most the limit asked for
+    DWORD error = 0;    // the system's error code, when Failed
 };
 
 // Reads the first `limit` bytes of a regular file in one go. A folder, a device or a

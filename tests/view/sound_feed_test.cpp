@@ -46,6 +46,8 @@ private slots:
     void releaseLetsTheDeviceGo();
     void heardByTheLaterOfLengthAndLastBytes_data();
     void heardByTheLaterOfLengthAndLastBytes();
+    void aDeviceThatWaitedBeforePlayingStartedLate_data();
+    void aDeviceThatWaitedBeforePlayingStartedLate();
 };
 
 void SoundFeedTest::theDeviceGetsTheSoundThenSilence()
@@ -153,6 +155,26 @@ void SoundFeedTest::heardByTheLaterOfLengthAndLastBytes()
     const SoundFeed::Clock::time_point start{};
     const SoundFeed::Taken taken{start, start + std::chrono::milliseconds(lastTakenMs)};
     QCOMPARE(heardBy(taken, 45ms, 6ms), start + std::chrono::milliseconds(heardByMs));
+}
+
+void SoundFeedTest::aDeviceThatWaitedBeforePlayingStartedLate_data()
+{
+    QTest::addColumn<int>("lastTakenMs");
+    QTest::addColumn<bool>("late");
+    // A sound of 45 ms, 50 ms allowed, the first bytes taken at 0.
+    QTest::newRow("device at real-time pace") << 40 << false;
+    QTest::newRow("device taking the whole sound at once") << 0 << false;
+    QTest::newRow("device a little slower than real time") << 90 << false;
+    QTest::newRow("null sink waiting for the end of its block") << 1950 << true;
+}
+
+void SoundFeedTest::aDeviceThatWaitedBeforePlayingStartedLate()
+{
+    QFETCH(int, lastTakenMs);
+    QFETCH(bool, late);
+    const SoundFeed::Clock::time_point start{};
+    const SoundFeed::Taken taken{start, start + std::chrono::milliseconds(lastTakenMs)};
+    QCOMPARE(startedLate(taken, 45ms, 50ms), late);
 }
 
 QTEST_GUILESS_MAIN(SoundFeedTest)

@@ -47,6 +47,7 @@ private slots:
     void aFileReplacedWhilePlayingIsHeardNextTime();
     void aSoundInAnotherFormatIsPlayedWhole();
     void theDeviceClosesAfterAWhileWithoutSounds();
+    void aDeviceThatStartedLateStaysOpen();
     void effectsAreLookedUpInTheFolder_data();
     void effectsAreLookedUpInTheFolder();
     void missingFileFallsBackAtOnce();
@@ -186,14 +187,36 @@ void SoundPlayerTest::aSoundInAnotherFormatIsPlayedWhole()
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
+// Open long enough that no slow machine closes it first, but not for ever.
+constexpr DeviceIdleWaits kShortAndLongWaits{std::chrono::milliseconds(50), std::chrono::hours(1)};
+
 void SoundPlayerTest::theDeviceClosesAfterAWhileWithoutSounds()
 {
-    SoundPlayer player(QString(), std::chrono::milliseconds(50));
-    QCOMPARE(player.playBytes(wav(framesFor(20))), SoundPlayer::Outcome::Played);
+    // The dummy driver plays a new device's first sound at once: the short wait.
+    SoundPlayer player(QString(), kShortAndLongWaits);
+    QCOMPARE(player.playBytes(wav(framesFor(50))), SoundPlayer::Outcome::Played);
     QVERIFY(player.deviceOpen());
     QTRY_VERIFY_WITH_TIMEOUT(!player.deviceOpen(), 5000);
-    QCOMPARE(player.playBytes(wav(framesFor(20))), SoundPlayer::Outcome::Played);
+    QCOMPARE(player.playBytes(wav(framesFor(50))), SoundPlayer::Outcome::Played);
     QVERIFY(player.deviceOpen());
+}
+
+void SoundPlayerTest::aDeviceThatStartedLateStaysOpen()
+{
+    // A PulseAudio null sink plays a new device's first sound only at the end of its
+    // current two-second block; CTest runs this case on one (with_null_sink.sh).
+    if (qEnvironmentVariable("SDL_AUDIODRIVER") != QLatin1String("pulseaudio"))
+        QSKIP("needs a PulseAudio null sink");
+    SoundPlayer player(QString(), kShortAndLongWaits);
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(player.playBytes(wav(framesFor(50))), SoundPlayer::Outcome::Played);
+    QVERIFY2(clock.elapsed() > 200, "the null sink played a new device's sound at once: nothing to test here");
+    QTest::qWait(500);
+    QVERIFY(player.deviceOpen());
+    clock.restart();
+    QCOMPARE(player.playBytes(wav(framesFor(50))), SoundPlayer::Outcome::Played);
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QStringLiteral("the open device held %1 ms").arg(clock.elapsed())));
 }
 
 void SoundPlayerTest::effectsAreLookedUpInTheFolder_data()

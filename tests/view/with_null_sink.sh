@@ -3,7 +3,8 @@
 # Runs COMMAND against a PulseAudio server of its own whose only output is a null
 # sink, as a desktop session without a sound card has it: the server, its socket and
 # its state live in a temporary folder, so runs side by side never meet, and the
-# server ends with the command. Exits with the command's status.
+# server ends with the command. The command finds the server's process id in
+# KEVORA_SOUND_SERVER_PID, to watch what it costs. Exits with the command's status.
 set -euo pipefail
 [ $# -gt 0 ] || { echo "usage: with_null_sink.sh COMMAND..." >&2; exit 2; }
 command -v pulseaudio >/dev/null || { echo "with_null_sink.sh: pulseaudio is missing; run ./setup test first" >&2; exit 2; }
@@ -38,5 +39,5 @@ if [ ! -S "$PULSE_RUNTIME_PATH/native" ]; then
     exit 1
 fi
 status=0
-"$@" || status=$?
+KEVORA_SOUND_SERVER_PID=$server "$@" || status=$?
 exit "$status"

@@ -63,4 +63,9 @@ zero=$(ink $(label 264 144 89 25) "$face")
 hints=$(xprop -id "$main_id" WM_NORMAL_HINTS)
 grep -q "program specified minimum size: 369 by $height" <<<"$hints" || fail "no fixed minimum size: $hints"
 grep -q "program specified maximum size: 369 by $height" <<<"$hints" || fail "no fixed maximum size: $hints"
+# A minimize box and a close box, no maximize: what the window manager allows.
+actions=$(xprop -id "$main_id" _NET_WM_ALLOWED_ACTIONS)
+grep -q _NET_WM_ACTION_MINIMIZE <<<"$actions" || fail "the window cannot be minimized: $actions"
+grep -q _NET_WM_ACTION_CLOSE <<<"$actions" || fail "the window cannot be closed: $actions"
+grep -q '_NET_WM_ACTION_MAXIMIZE' <<<"$actions" && fail "the window can be maximized: $actions"
 echo "PASS"

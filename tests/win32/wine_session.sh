@@ -189,21 +189,20 @@ row_showing() {  # screenshot name, seven digits
 game_to_end_colours=(123 231 123 231 123 231 123 231 123 231 123 231)
 game_to_end_score=22
 
-# Drops every piece straight down until the name prompt of the game's end appears;
-# prints the prompt's window id.
-play_until_prompt() {  # seconds
-    local start=$SECONDS prompt i
+# Drops every piece of the game in main_id straight down until a name prompt other
+# than the ones given appears; prints the prompt's window id.
+play_until_prompt() {  # seconds, window ids to leave out...
+    local limit=$1 start=$SECONDS id i
+    shift
     xdotool windowactivate --sync "$main_id" >/dev/null 2>&1 || true
-    while [ $((SECONDS - start)) -lt "$1" ]; do
+    while [ $((SECONDS - start)) -lt "$limit" ]; do
         for i in 1 2 3 4 5; do
             xdotool key --clearmodifiers Down
             sleep 0.02
         done
-        prompt=$(xdotool search --onlyvisible --name '^Highscore$' 2>/dev/null | head -n 1) || true
-        if [ -n "$prompt" ]; then
-            printf '%s\n' "$prompt"
-            return 0
-        fi
+        for id in $(xdotool search --onlyvisible --name '^Highscore$' 2>/dev/null); do
+            case " $* " in *" $id "*) ;; *) printf '%s\n' "$id"; return 0 ;; esac
+        done
     done
     return 1
 }
