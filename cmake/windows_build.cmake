@@ -35,6 +35,7 @@ if(BUILD_TESTING)
     if(EXISTS ${PROJECT_SOURCE_DIR}/tests/win32/CMakeLists.txt)
         add_subdirectory(tests/win32)
     endif()
+    add_subdirectory(bench)
 endif()
 
 include(${CMAKE_CURRENT_LIST_DIR}/check_core_libraries.cmake)

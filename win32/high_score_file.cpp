@@ -1,7 +1,6 @@
 #include "high_score_file.h"
 
 #include <windows.h>
-#include <shlobj.h>
 
 #include <algorithm>
 
@@ -97,11 +96,20 @@ DWORD madeFolder(const std::wstring& folder)
     return CreateDirectoryW(folder.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS ? 0 : GetLastError();
 }
 
+// The player's own data folder. Read from the environment, which every Windows
+// session sets, rather than asked of the shell: shell32 and the COM libraries it
+// brings in would cost the game a megabyte of memory for this one look-up.
 std::filesystem::path dataFolder()
 {
-    wchar_t folder[MAX_PATH] = {};
-    if (FAILED(SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, folder)) || folder[0] == L'\0')
+    std::wstring folder(MAX_PATH, L'\0');
+    DWORD length = GetEnvironmentVariableW(L"APPDATA", folder.data(), DWORD(folder.size()));
+    if (length >= folder.size()) {
+        folder.resize(length);
+        length = GetEnvironmentVariableW(L"APPDATA", folder.data(), DWORD(folder.size()));
+    }
+    if (length == 0 || length >= folder.size())
         return {};
+    folder.resize(length);
     return std::filesystem::path(folder) / L"Kevora";
 }
 

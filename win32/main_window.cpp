@@ -62,6 +62,9 @@ bool MainWindow::open(int showCommand)
     if (window == nullptr)
         return false;
     ShowWindow(window, showCommand);
+    // Focus once shown: given to a hidden window, it activates the window and its
+    // input context first, and the window reaches the screen about 30 ms later.
+    SetFocus(screen.handle());
     UpdateWindow(window);
     return true;
 }
@@ -106,7 +109,6 @@ void MainWindow::onCreate()
     buildLabels();
     SetTimer(window, kKello, interval, nullptr);
     runRules([this] { game.startUp(); });
-    SetFocus(screen.handle());
 }
 
 void MainWindow::buildLabels()

@@ -55,12 +55,7 @@ using Outcome = SoundPlayer::Outcome;
 
 QByteArray wav(int frames, int rate, int bits = 16, qint64 claimedDataBytes = -1)
 {
-    kevora::test::WavLayout layout;
-    layout.rate = static_cast<std::uint32_t>(rate);
-    layout.bitsPerSample = static_cast<std::uint16_t>(bits);
-    layout.frames = static_cast<std::uint32_t>(frames);
-    layout.claimedDataBytes = claimedDataBytes;
-    return QByteArray::fromStdString(kevora::test::wavFile(layout));
+    return QByteArray::fromStdString(kevora::test::wavFile(frames, rate, bits, claimedDataBytes));
 }
 
 QByteArray fileBytes(const QString& path)
@@ -553,9 +548,9 @@ TEST(HostileKeys, HeldKeyStopsTurningWhenItIsLetGo)
     window.timer().stop();
     QWidget* surface = &window.surface();
 
-    // The first key event makes Qt's keyboard device; made on the keyboard thread, it
-    // could not be the application's child and would outlive it. Made here, it is.
-    QInputDevice::primaryKeyboard();
+    // A key event asks for the primary keyboard, which Qt makes on first use as a child
+    // of the application: made here first, so the keyboard thread does not make it.
+    (void)QInputDevice::primaryKeyboard();
     using Clock = std::chrono::steady_clock;
     std::atomic<bool> letGo{false};
     Clock::time_point release;

@@ -1,0 +1,147 @@
+// The least Win32 program shaped like the game's window: one fixed window with a
+// menu bar, six labels in "Comic Sans MS", a painted 225 x 353 child surface and a
+// 1000 ms window timer that moves one tile down the surface, copying only the two
+// cells it touches. Whatever the Windows game costs beyond this is the game's own.
+#include <windows.h>
+
+namespace {
+
+constexpr int kCell = 32;
+constexpr int kSurfaceWidth = 225;
+constexpr int kSurfaceHeight = 353;
+constexpr UINT_PTR kTimer = 1;
+
+struct Floor {
+    HWND surface = nullptr;
+    HDC tiles = nullptr;  // a black cell at x 0, a yellow one at x 32
+    HBITMAP tileBitmap = nullptr;
+    int row = 0;
+};
+Floor* floorOf(HWND window)
+{
+    return reinterpret_cast<Floor*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+void copyTile(const Floor& floor, HDC target, int row, bool lit)
+{
+    BitBlt(target, 3 * kCell, row * kCell, kCell, kCell, floor.tiles, lit ? kCell : 0, 0, SRCCOPY);
+}
+
+LRESULT CALLBACK surfaceProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_PAINT) {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(window, &paint);
+        FillRect(dc, &paint.rcPaint, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        copyTile(*floorOf(GetParent(window)), dc, floorOf(GetParent(window))->row, true);
+        EndPaint(window, &paint);
+        return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_TIMER: {
+        Floor& floor = *floorOf(window);
+        HDC dc = GetDC(floor.surface);
+        copyTile(floor, dc, floor.row, false);
+        floor.row = (floor.row + 1) % 11;
+        copyTile(floor, dc, floor.row, true);
+        ReleaseDC(floor.surface, dc);
+        return 0;
+    }
+    case WM_COMMAND:
+        if (LOWORD(wParam) == 2)
+            DestroyWindow(window);
+        return 0;
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    default:
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+}
+
+HMENU menuBar()
+{
+    HMENU game = CreatePopupMenu();
+    AppendMenuW(game, MF_STRING, 1, L"&New Game\tF2");
+    AppendMenuW(game, MF_STRING, 2, L"E&xit");
+    HMENU help = CreatePopupMenu();
+    AppendMenuW(help, MF_STRING, 3, L"&About");
+    HMENU bar = CreateMenu();
+    AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(game), L"&Game");
+    AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(help), L"&Help");
+    return bar;
+}
+
+void makeTiles(Floor& floor, HDC screen)
+{
+    HDC tiles = CreateCompatibleDC(screen);
+    floor.tileBitmap = CreateCompatibleBitmap(screen, 2 * kCell, kCell);
+    SelectObject(tiles, floor.tileBitmap);
+    RECT both{0, 0, 2 * kCell, kCell};
+    FillRect(tiles, &both, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    HBRUSH yellow = CreateSolidBrush(RGB(255, 255, 0));
+    RECT lit{kCell + 1, 1, 2 * kCell - 1, kCell - 1};
+    FillRect(tiles, &lit, yellow);
+    DeleteObject(yellow);
+    floor.tiles = tiles;
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
+{
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = windowProc;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = L"KevoraFloor";
+    RegisterClassW(&windowClass);
+    WNDCLASSW surfaceClass{};
+    surfaceClass.lpfnWndProc = surfaceProc;
+    surfaceClass.hInstance = instance;
+    surfaceClass.lpszClassName = L"KevoraFloorSurface";
+    RegisterClassW(&surfaceClass);
+
+    constexpr DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+    RECT frame{165, 123, 165 + 369, 123 + 368};
+    AdjustWindowRectEx(&frame, style, TRUE, 0);
+    HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"Kevora floor", style, frame.left, frame.top,
+                                  frame.right - frame.left, frame.bottom - frame.top, nullptr, menuBar(), instance,
+                                  nullptr);
+    Floor floor;
+    HDC screen = GetDC(window);
+    makeTiles(floor, screen);
+    ReleaseDC(window, screen);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&floor));
+    floor.surface = CreateWindowExW(0, surfaceClass.lpszClassName, nullptr, WS_CHILD | WS_VISIBLE, 8, 8,
+                                    kSurfaceWidth, kSurfaceHeight, window, nullptr, instance, nullptr);
+
+    HFONT font = CreateFontW(-21, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"Comic Sans MS");
+    for (int i = 0; i < 6; ++i) {
+        wchar_t text[] = L"Label 0";
+        text[6] = static_cast<wchar_t>(L'0' + i);
+        HWND label = CreateWindowExW(0, L"STATIC", text, WS_CHILD | WS_VISIBLE | SS_CENTER, 248, 8 + i * 40, 113,
+                                     33, window, nullptr, instance, nullptr);
+        SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    }
+
+    SetTimer(window, kTimer, 1000, nullptr);
+    ShowWindow(window, show);
+    UpdateWindow(window);
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    DeleteObject(font);
+    DeleteDC(floor.tiles);
+    DeleteObject(floor.tileBitmap);
+    return 0;
+}
