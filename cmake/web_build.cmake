@@ -10,7 +10,9 @@ add_subdirectory(sound)
 add_subdirectory(tools)
 # node gets the files and standard input as they are; the wasm goes inside the .js,
 # since emscripten's loader would otherwise fetch() it, which node cannot do.
-target_link_options(kevora-replay PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sSINGLE_FILE=1 -sEXIT_RUNTIME=1)
+foreach(tool kevora-replay kevora-replay-batch)
+    target_link_options(${tool} PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sSINGLE_FILE=1 -sEXIT_RUNTIME=1)
+endforeach()
 add_subdirectory(web)
 
 # node's test runner drives Chromium against the site, and kevora-replay under node
