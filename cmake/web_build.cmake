@@ -7,6 +7,7 @@ add_link_options(-fexceptions)
 add_subdirectory(rules)
 add_subdirectory(scores)
 add_subdirectory(sound)
+set(KEVORA_CORE_LIBRARIES kevora_rules kevora_scores kevora_sound)
 add_subdirectory(tools)
 # node gets the files and standard input as they are; the wasm goes inside the .js,
 # since emscripten's loader would otherwise fetch() it, which node cannot do.
@@ -20,3 +21,5 @@ add_subdirectory(web)
 if(BUILD_TESTING)
     add_subdirectory(tests/web)
 endif()
+
+include(${CMAKE_CURRENT_LIST_DIR}/check_core_libraries.cmake)
