@@ -2,22 +2,31 @@
 // how long a rotation or a lock holds the game. Each figure carries the sound's own
 // length beside it, so what the output adds is the difference. Sounds play one after
 // another, as a run of rotations does; the first sound of a new player, which also
-// wakes the audio system and opens the device, is its own case. The last case is
+// wakes the audio system and opens the device, is its own case. Then the game as the
+// player feels it: thirty rotations queued at once in the real window, timed to the
+// piece's next fall, which can come only once all thirty are handled. The last case is
 // what the device costs while it waits open between sounds: the game's own CPU, and
 // the sound server's when the run names it (with_null_sink.sh does).
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 
+#include "filesystem_paths.h"
+#include "high_score_place.h"
+#include "main_window.h"
 #include "sound_player.h"
+#include "test_window.h"
 
 namespace kevora {
 namespace {
@@ -76,6 +85,59 @@ void holdOfFirstSound(benchmark::State& st)
     reportLength(st, SoundEffect::Rotate);
 }
 
+// The game's window with the game's own sounds, its table in a folder of its own.
+class SoundingWindow : private test::TestWindowParts, public MainWindow {
+public:
+    SoundingWindow()
+        : TestWindowParts({}),
+          MainWindow(Options{queuedColours, QStringLiteral(KEVORA_ASSETS_DIR),
+                             HighScoreSetup{HighScorePlace{toPath(tableFolder.filePath(QStringLiteral("table"))), {}}}})
+    {
+    }
+
+    using MainWindow::game;
+    using MainWindow::surface;
+};
+
+// Runs the window's events until the piece has left row `y`, at most `limitMs`.
+bool fallsFrom(SoundingWindow& window, std::int16_t y, int limitMs)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (window.game().state.y1 == y) {
+        if (waited.elapsed() > limitMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    }
+    return true;
+}
+
+void thirtyQueuedRotations(benchmark::State& st)
+{
+    constexpr int kRotations = 30;
+    for (auto _ : st) {
+        st.PauseTiming();
+        SoundingWindow window;
+        window.show();
+        // One rotation first, so that a device slow to start has started (a null sink
+        // waits up to two seconds); then just after a fall, the next a whole tick away.
+        QCoreApplication::postEvent(&window.surface(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier));
+        QCoreApplication::processEvents();
+        if (window.game().state.soundOn != 1 || !fallsFrom(window, window.game().state.y1, 5000)) {
+            st.SkipWithError("the game did not start with sound on and its piece falling");
+            break;
+        }
+        const std::int16_t y = window.game().state.y1;
+        st.ResumeTiming();
+        for (int i = 0; i < kRotations; ++i)
+            QCoreApplication::postEvent(&window.surface(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier));
+        if (!fallsFrom(window, y, 20000))
+            st.SkipWithError("the piece did not fall again");
+    }
+    st.counters["rotations"] = kRotations;
+    reportLength(st, SoundEffect::Rotate);
+}
+
 std::chrono::nanoseconds gameCpu()
 {
     timespec used{};
@@ -83,21 +145,25 @@ std::chrono::nanoseconds gameCpu()
     return std::chrono::seconds(used.tv_sec) + std::chrono::nanoseconds(used.tv_nsec);
 }
 
-// The run time of the sound server's main thread and of every other thread it has,
-// from the kernel's scheduler statistics; nothing without a server to watch.
+// The run time of every thread of the sound server's processes (PipeWire's graph and
+// its PulseAudio front are two), from the kernel's scheduler statistics; nothing
+// without a server to watch.
 std::optional<std::chrono::nanoseconds> serverCpu()
 {
-    const char* pid = std::getenv("KEVORA_SOUND_SERVER_PID");
-    if (pid == nullptr)
+    const char* pids = std::getenv("KEVORA_SOUND_SERVER_PID");
+    if (pids == nullptr)
         return std::nullopt;
-    const std::string tasks = std::string("/proc/") + pid + "/task/";
-    QDir folder(QString::fromStdString(tasks));
+    std::istringstream each(pids);
     std::chrono::nanoseconds total{};
-    for (const QString& task : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        std::ifstream stat(tasks + task.toStdString() + "/schedstat");
-        long long ran = 0;
-        if (stat >> ran)
-            total += std::chrono::nanoseconds(ran);
+    std::string pid;
+    while (each >> pid) {
+        const std::string tasks = "/proc/" + pid + "/task/";
+        for (const QString& task : QDir(QString::fromStdString(tasks)).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            std::ifstream stat(tasks + task.toStdString() + "/schedstat");
+            long long ran = 0;
+            if (stat >> ran)
+                total += std::chrono::nanoseconds(ran);
+        }
     }
     return total;
 }
@@ -134,6 +200,7 @@ void idleCost(benchmark::State& st)
 BENCHMARK(kevora::holdOfRotation)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(kevora::holdOfLock)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(kevora::holdOfFirstSound)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(kevora::thirtyQueuedRotations)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 // Seconds of each idle span; shorter than the player's wait before it closes the device.
 BENCHMARK(kevora::idleCost)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(1)->Arg(5);
 

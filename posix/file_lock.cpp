@@ -37,8 +37,10 @@ std::optional<std::string> whileFileLocked(const std::string& lockPath, std::chr
         }
         return {LockAttempt::Outcome::Taken, {}};
     };
-    // Closing the descriptor lets the lock go.
-    return whileLockTaken(attempt, patience, body);
+    const std::optional<std::string> failure = whileLockTaken(attempt, patience, body);
+    // Let go before the close, which lets go too, but may be the step that fails.
+    flock(lock.get(), LOCK_UN);
+    return failure;
 }
 
 }  // namespace kevora

@@ -1,64 +1,63 @@
 #include "high_score_file.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-#include <QStandardPaths>
-#include <QTemporaryFile>
+
+#include <chrono>
 
 #include "file_lock.h"
-#include "filesystem_paths.h"
+#include "file_replacement.h"
+#include "make_folders.h"
+#include "program_folder.h"
+#include "regular_file.h"
+#include "trusted_link.h"
+#include "user_data_folder.h"
 
 namespace kevora {
 
+namespace {
+
+// The per-user data folder does not exist before the first write there.
+bool makeFolderOf(const std::filesystem::path& file)
+{
+    return !file.has_parent_path() || makeFolders(file.parent_path().native());
+}
+
+}  // namespace
+
 StoredFile HighScoreFile::read(const std::filesystem::path& file, std::size_t limit)
 {
-    const QString path = fromPath(file);
+    const LinkWalk walk = followTrustedLinks(file.native());
+    if (walk.refused())
+        return {StoredFile::State::Unreadable, {}, walk.refusal};
+    FileRead got = readRegularFile(walk.path, limit);
+    switch (got.status) {
+    case FileRead::Status::Read:
+        return {StoredFile::State::Read, std::move(got.bytes), {}};
     // A symlink to nowhere is a missing file: nothing is there to lose.
-    if (!QFileInfo::exists(path))
+    case FileRead::Status::Missing:
         return {StoredFile::State::Missing, {}, {}};
-    QFile in(path);
-    if (!in.open(QIODevice::ReadOnly))
-        return {StoredFile::State::Unreadable, {}, in.errorString().toStdString()};
-    const QByteArray bytes = in.read(static_cast<qint64>(limit));
-    return {StoredFile::State::Read, bytes.toStdString(), {}};
+    case FileRead::Status::NotRegular:
+    case FileRead::Status::Failed:
+        break;
+    }
+    return {StoredFile::State::Unreadable, {}, describe(got)};
 }
 
 std::optional<std::string> HighScoreFile::replace(const std::filesystem::path& file, std::string_view bytes)
 {
-    const QString path = fromPath(file);
-    // The per-user data folder does not exist before the first write there.
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+    if (!makeFolderOf(file))
         return "its folder cannot be created";
-
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        return out.errorString().toStdString();
-    const auto size = static_cast<qint64>(bytes.size());
-    // A full disk shows only when the buffered bytes go out, and QSaveFile's commit
-    // does not notice a flush that failed: it would rename the empty temporary file
-    // over the table. So the bytes are flushed, and the flush checked, before it.
-    if (out.write(bytes.data(), size) != size || !out.flush()) {
-        const QString reason = out.errorString();
-        out.cancelWriting();
-        return reason.toStdString();
-    }
-    if (!out.commit())
-        return out.errorString().toStdString();
-    return std::nullopt;
+    const LinkWalk walk = followTrustedLinks(file.native());
+    if (walk.refused())
+        return walk.refusal;
+    return replaceFile(walk.path, bytes);
 }
 
 bool HighScoreFile::canReplace(const std::filesystem::path& file)
 {
-    const QFileInfo info(fromPath(file));
-    if (info.exists() && (!info.isFile() || !info.isWritable()))
-        return false;
-    // Asking the folder is not enough (permissions, read-only mounts, a file in the
-    // way of the folder): creating the kind of file the rewrite creates is the test.
-    QTemporaryFile probe(info.absolutePath() + QStringLiteral("/.hsco-probe-XXXXXX"));
-    return probe.open();
+    const LinkWalk walk = followTrustedLinks(file.native());
+    return !walk.refused() && canReplaceFile(walk.path);
 }
 
 std::optional<std::string> HighScoreFile::whileLocked(const std::filesystem::path& file,
@@ -66,8 +65,7 @@ std::optional<std::string> HighScoreFile::whileLocked(const std::filesystem::pat
 {
     // A rewrite takes milliseconds; seconds of waiting mean a game stuck with the lock.
     constexpr std::chrono::seconds kPatience{5};
-    // The per-user data folder does not exist before the first write there.
-    if (!QDir().mkpath(QFileInfo(fromPath(file)).absolutePath()))
+    if (!makeFolderOf(file))
         return "its folder cannot be created";
     std::filesystem::path lock = file;
     lock += ".lock";
@@ -77,8 +75,15 @@ std::optional<std::string> HighScoreFile::whileLocked(const std::filesystem::pat
 HighScorePlace HighScoreFile::placeAtStartUp()
 {
     HighScoreFile store;
-    return HighScorePlace::choose(toPath(QCoreApplication::applicationDirPath()),
-                                  toPath(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)), store);
+    const std::string dataFolder = userDataFolder(QFile::encodeName(QCoreApplication::applicationName()).toStdString());
+    const HighScorePlace place = HighScorePlace::choose(std::filesystem::path(programFolder()),
+                                                        std::filesystem::path(dataFolder), store);
+    // Under the lock no other game is in the middle of a rewrite whose temporary
+    // file this would take away.
+    const LinkWalk walk = followTrustedLinks(place.file.native());
+    if (!walk.refused() && !leftoverTemporaries(walk.path).empty())
+        (void)store.whileLocked(place.file, [&] { clearLeftoverTemporaries(walk.path); });
+    return place;
 }
 
 }  // namespace kevora

@@ -5,9 +5,11 @@
 
 namespace kevora {
 
-// The high-score file as the desktop game reads and replaces it, through Qt's
-// files: the rewrite is a QSaveFile, renamed over the old file only once every
-// byte is out.
+// The high-score file as the Linux game reads and replaces it, by its path's bytes
+// whatever their encoding. Only a regular file is read, never blocking on a FIFO or
+// a device; a symbolic link is followed only when the player or its folder's owner
+// made it; the rewrite goes through a temporary file flushed to the disk and renamed
+// over the table, every step checked.
 class HighScoreFile : public HighScoreStore {
 public:
     StoredFile read(const std::filesystem::path& file, std::size_t limit) override;
@@ -20,6 +22,7 @@ public:
                                                          const std::function<void()>& body) override;
 
     // The place chosen with the program's own folder and the per-user data folder.
+    // The temporary files of rewrites cut short by a killed game are cleared there.
     static HighScorePlace placeAtStartUp();
 };
 

@@ -6,8 +6,12 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QInputDevice>
 #include <QKeyEvent>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <fcntl.h>
@@ -35,6 +39,7 @@
 #include "high_score_file.h"
 #include "high_score_setup.h"
 #include "high_score_table.h"
+#include "high_score_texts.h"
 #include "high_scores.h"
 #include "main_window.h"
 #include "queued_random.h"
@@ -190,7 +195,7 @@ std::function<void(Place&)> rotationSound(Outcome expected)
 
 // Runs check on a thread of its own and fails when it has not ended within seconds:
 // a FIFO holds whoever opens it for reading until a writer comes, so the test then
-// comes as that writer to set the thread free.
+// comes as that writer to set the thread free, for as long as it takes.
 std::function<void(Place&)> withoutBlockingOn(const char* fifo, std::function<void(Place&)> check)
 {
     return [fifo, check](Place& p) {
@@ -202,11 +207,14 @@ std::function<void(Place&)> withoutBlockingOn(const char* fifo, std::function<vo
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!done && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        if (!done) {
+        if (!done)
             ADD_FAILURE() << "the game blocked on the FIFO " << fifo;
+        // Every later open would block again: the test keeps coming as the writer.
+        while (!done) {
             const int writer = open(p.path(fifo).toLocal8Bit().constData(), O_WRONLY | O_NONBLOCK);
             if (writer >= 0)
                 close(writer);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         runner.join();
     };
@@ -287,13 +295,91 @@ const std::vector<HostileCase>& cases()
         {"hsco_dat_that_is_a_directory", "cleared table; the entry goes to the per-user folder",
             [](Place& p) { ASSERT_TRUE(QDir(p.folder.path()).mkdir(QStringLiteral("hsco.dat"))); },
             [](Place& p) { newEntryIsSavedOrTold(p, true); }},
-        {"hsco_dat_that_is_a_dangling_symlink", "cleared table; the player is told the entry could not be saved",
+        // Regression: the link was taken for a file that could be replaced, and every
+        // save then failed on the folder it names.
+        {"hsco_dat_that_is_a_dangling_symlink", "cleared table; the entry goes to the per-user folder",
             [](Place& p) {
                 ASSERT_EQ(symlink(p.path("gone/hsco.dat").toLocal8Bit().constData(),
                               p.path("hsco.dat").toLocal8Bit().constData()),
                     0);
             },
-            [](Place& p) { newEntryIsSavedOrTold(p, false); }},
+            [](Place& p) { newEntryIsSavedOrTold(p, true); }},
+        {"hsco_dat_that_is_the_players_own_symlink", "the table it names is read and replaced; the link stays",
+            [](Place& p) {
+                ASSERT_TRUE(QDir(p.folder.path()).mkdir(QStringLiteral("elsewhere")));
+                put(p.path("elsewhere/table"), "Anna\r\n500\r\nBo\r\n400\r\nCid\r\n300\r\nDee\r\n200\r\n");
+                ASSERT_EQ(symlink("elsewhere/table", p.path("hsco.dat").toLocal8Bit().constData()), 0);
+            },
+            [](Place& p) {
+                GameScores game(p.folder.path(), p.path("data"));
+                EXPECT_EQ(game.scores.place().file, kevora::toPath(p.path("hsco.dat")));
+                EXPECT_TRUE(game.scores.update(450));
+                EXPECT_TRUE(game.player.failures.empty());
+                EXPECT_EQ(fileBytes(p.path("elsewhere/table")),
+                    "Anna\r\n500\r\nHostile\r\n450\r\nBo\r\n400\r\nCid\r\n300\r\n");
+                EXPECT_TRUE(QFileInfo(p.path("hsco.dat")).isSymLink());
+            }},
+        // Regression: a game's end overwrote whatever file a link planted beside the
+        // program named.
+        {"hsco_dat_that_is_a_symlink_planted_by_someone_else", "the file it names untouched; the entry goes to the per-user folder",
+            [](Place& p) {
+                put(p.path("important.conf"), "keep me\n");
+                ASSERT_EQ(symlink("important.conf", p.path("hsco.dat").toLocal8Bit().constData()), 0);
+            },
+            [](Place& p) {
+                // Someone else's link: the player and the folder's owner are the test's user.
+                if (lchown(p.path("hsco.dat").toLocal8Bit().constData(), 65534, 65534) != 0)
+                    GTEST_SKIP() << "only root can give a link to someone else";
+                if (geteuid() == 0) {
+                    // As root the game would be the folder's owner; it runs as a player.
+                    ASSERT_EQ(chmod(p.folder.path().toLocal8Bit().constData(), 0777), 0);
+                    ASSERT_EQ(chmod(p.path("important.conf").toLocal8Bit().constData(), 0666), 0);
+                    const pid_t pid = fork();
+                    if (pid == 0) {
+                        if (setgid(65533) != 0 || setuid(65533) != 0)
+                            _exit(77);
+                        const QString data = p.path("data");
+                        GameScores game(p.folder.path(), data);
+                        const bool entry = game.scores.update(100);
+                        const bool saved = GameScores(p.folder.path(), data).scores.table().entry(1).score == 100;
+                        _exit(entry && game.player.failures.empty() && saved ? 0 : 1);
+                    }
+                    int status = 0;
+                    waitpid(pid, &status, 0);
+                    ASSERT_TRUE(WIFEXITED(status));
+                    if (WEXITSTATUS(status) == 77)
+                        GTEST_SKIP() << "no user to run the game as";
+                    EXPECT_EQ(WEXITSTATUS(status), 0) << "the entry did not reach the per-user folder untold";
+                }
+                EXPECT_EQ(fileBytes(p.path("important.conf")), "keep me\n");
+                EXPECT_TRUE(QFileInfo(p.path("hsco.dat")).isSymLink());
+            }},
+        {"hsco_dat_that_is_a_FIFO", "cleared table, never waiting for a writer; the entry goes to the per-user folder",
+            [](Place& p) { makeFifo(p, "hsco.dat"); },
+            withoutBlockingOn("hsco.dat", [](Place& p) {
+                GameScores game(p.folder.path(), p.path("data"));
+                game.scores.show();
+                ASSERT_TRUE(game.player.shown.has_value());
+                EXPECT_EQ(*game.player.shown, HighScoreTable::cleared());
+                newEntryIsSavedOrTold(p, true);
+            })},
+        {"hsco_dat_in_the_per_user_folder_that_is_a_FIFO", "told it cannot be read, never waiting for a writer",
+            [](Place& p) {
+                ASSERT_TRUE(QDir(p.folder.path()).mkdir(QStringLiteral("hsco.dat")));
+                ASSERT_TRUE(QDir(p.folder.path()).mkdir(QStringLiteral("data")));
+                makeFifo(p, "data/hsco.dat");
+            },
+            withoutBlockingOn("data/hsco.dat", [](Place& p) {
+                GameScores game(p.folder.path(), p.path("data"));
+                ASSERT_EQ(game.scores.place().file, kevora::toPath(p.path("data/hsco.dat")));
+                EXPECT_FALSE(game.scores.update(100));
+                game.scores.show();
+                EXPECT_EQ(game.player.asked(), 0);
+                EXPECT_FALSE(game.player.shown.has_value());
+                ASSERT_EQ(game.player.failures.size(), 2U);
+                EXPECT_EQ(game.player.failures[0].rfind(kevora::kNotSavedText, 0), 0U) << game.player.failures[0];
+                EXPECT_EQ(game.player.failures[1].rfind(kevora::kNotReadText, 0), 0U) << game.player.failures[1];
+            })},
         {"hsco_dat_unreadable", "cleared table; the entry goes to the per-user folder",
             [](Place& p) {
                 put(p.path("hsco.dat"), "Anna\r\n500\r\nBo\r\n400\r\nCid\r\n300\r\nDee\r\n200\r\n");
@@ -384,7 +470,8 @@ const std::vector<HostileCase>& cases()
             },
             [](Place& p) {
                 const std::string root = QFile::encodeName(p.folder.path()).toStdString();
-                EXPECT_EQ(runFrom(root + "/elsewhere", root + "/caf\xe9/probe"), "sound played\n");
+                EXPECT_EQ(runFrom(root + "/elsewhere", root + "/caf\xe9/probe"),
+                    "sound played\ntable " + root + "/caf\xe9/hsco.dat\n");
             }},
         {"HOME_unset", "the scores beside the program",
             [](Place&) {},
@@ -547,6 +634,9 @@ TEST(HostileKeys, HeldKeyStopsTurningWhenItIsLetGo)
     window.timer().stop();
     QWidget* surface = &window.surface();
 
+    // A key event asks for the primary keyboard, which Qt makes on first use as a child
+    // of the application: made here first, so the keyboard thread does not make it.
+    (void)QInputDevice::primaryKeyboard();
     using Clock = std::chrono::steady_clock;
     std::atomic<bool> letGo{false};
     Clock::time_point release;
@@ -573,6 +663,126 @@ TEST(HostileKeys, HeldKeyStopsTurningWhenItIsLetGo)
     EXPECT_GE(window.rotations.size(), 3U) << "the held key turned the piece too seldom";
     EXPECT_LE(afterRelease, 1) << "rotations after the key was let go, of " << window.rotations.size();
 }
+
+// A game at its end, run as a program of its own, stopped at the name prompt until
+// the test answers it.
+class GameAtItsPrompt {
+public:
+    enum class Tracer { None, Attached };
+
+    GameAtItsPrompt(const QString& table, const char* name, int score, Tracer tracer = Tracer::None)
+    {
+        if (tracer == Tracer::Attached) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            // The leak check at exit cannot run with a tracer attached.
+            environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+            game.setProcessEnvironment(environment);
+        }
+        game.start(QStringLiteral(KEVORA_TABLE_SAVE_PROBE), {table, QLatin1String(name), QString::number(score)});
+    }
+    ~GameAtItsPrompt()
+    {
+        if (game.state() != QProcess::NotRunning) {
+            game.kill();
+            game.waitForFinished();
+        }
+    }
+    GameAtItsPrompt(const GameAtItsPrompt&) = delete;
+    GameAtItsPrompt& operator=(const GameAtItsPrompt&) = delete;
+    qint64 processId() const { return game.processId(); }
+    bool reachedThePrompt() { return game.waitForReadyRead(20000) && game.readLine().trimmed() == "at the prompt"; }
+    // Answers the prompt and gives what the game told once it has ended.
+    std::string answer()
+    {
+        game.write("\n");
+        game.waitForFinished(20000);
+        return game.readAllStandardOutput().toStdString();
+    }
+
+private:
+    QProcess game;
+};
+
+// Regression: the table was read before the name prompt and written after it, so
+// of two games at their prompts in one folder, the one answered last wrote its entry
+// into the table as it was before the other's, and the other's entry was lost.
+TEST(HostileScores, TwoGamesAtTheirPromptsInOneFolderKeepBothEntries)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("hsco.dat"));
+    GameAtItsPrompt alpha(path, "Alpha", 112);
+    GameAtItsPrompt bravo(path, "Bravo", 80);
+    ASSERT_TRUE(alpha.reachedThePrompt());
+    ASSERT_TRUE(bravo.reachedThePrompt());
+    EXPECT_EQ(alpha.answer(), "asked\n");
+    EXPECT_EQ(bravo.answer(), "asked\n");
+    EXPECT_EQ(fileBytes(path), "Alpha\r\n112\r\nBravo\r\n80\r\nBrunkel\r\n0\r\nBrunkel\r\n0\r\n");
+}
+
+// A fault injected into one step of the save, by strace attached at the name prompt.
+struct InjectedFault {
+    const char* name;
+    const char* inject;  // strace's -e inject= argument
+    const char* step;    // the step the player is told of
+};
+
+void PrintTo(const InjectedFault& fault, std::ostream* os)
+{
+    *os << fault.name;
+}
+
+class HostileSave : public testing::TestWithParam<InjectedFault> {};
+
+// Regression: only the writes were checked. A flush to the disk or a close that
+// failed (a full quota, a network disk) went unseen, and the rename then replaced
+// the good table with one that never reached the disk.
+TEST_P(HostileSave, AFailedStepKeepsTheOldTableAndIsTold)
+{
+    const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+    if (strace.isEmpty())
+        GTEST_SKIP() << "strace is not installed";
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("hsco.dat"));
+    const QByteArray old = "Anna\r\n500\r\nBo\r\n400\r\nCid\r\n300\r\nDee\r\n20\r\n";
+    put(path, old);
+
+    GameAtItsPrompt probe(path, "Probe", 100, GameAtItsPrompt::Tracer::Attached);
+    ASSERT_TRUE(probe.reachedThePrompt());
+
+    QProcess tracer;
+    tracer.start(strace, {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"), QStringLiteral("/dev/null"),
+                             QStringLiteral("-e"), QStringLiteral("inject=%1").arg(QLatin1String(GetParam().inject)),
+                             QStringLiteral("-p"), QString::number(probe.processId())});
+    const QString status = QStringLiteral("/proc/%1/status").arg(probe.processId());
+    bool attached = false;
+    for (int i = 0; i < 2000 && !attached && tracer.state() != QProcess::NotRunning; ++i) {
+        attached = !fileBytes(status).contains("TracerPid:\t0\n");
+        if (!attached)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (!attached)
+        GTEST_SKIP() << "strace cannot attach here: " << tracer.readAllStandardError().toStdString();
+    const std::string told = probe.answer();
+    tracer.waitForFinished(20000);
+
+    EXPECT_EQ(fileBytes(path), old) << "the old table lost its bytes";
+    EXPECT_NE(told.find(std::string("told: ") + kevora::kNotSavedText + "\n"), std::string::npos) << told;
+    EXPECT_NE(told.find(GetParam().step), std::string::npos) << told;
+    EXPECT_NE(told.find("asked"), std::string::npos) << told;
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+        (QStringList{QStringLiteral("hsco.dat"), QStringLiteral("hsco.dat.lock")}))
+        << "a temporary file was left";
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, HostileSave,
+    testing::Values(InjectedFault{"flush_to_the_disk_fails_with_EDQUOT", "fdatasync,fsync:error=EDQUOT", "flushing"},
+        InjectedFault{"flush_to_the_disk_fails_with_EIO", "fdatasync,fsync:error=EIO", "flushing"},
+        InjectedFault{"close_fails_with_EDQUOT", "close:error=EDQUOT", "closing"},
+        InjectedFault{"rename_fails_with_EIO", "rename,renameat,renameat2:error=EIO", "renaming"}),
+    [](const testing::TestParamInfo<InjectedFault>& info) { return std::string(info.param.name); });
 
 // Regression: with the disk full, QSaveFile's commit did not notice that its buffered
 // bytes never reached the disk and renamed the empty temporary file over the table.

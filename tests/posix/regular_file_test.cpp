@@ -14,29 +14,13 @@
 #include <string>
 #include <thread>
 
+#include "byte_folder.h"
 #include "regular_file.h"
 
 namespace {
 
 using kevora::FileRead;
 using Status = FileRead::Status;
-
-// A folder of the test's own, removed with everything in it.
-struct Folder {
-    Folder()
-    {
-        std::string pattern = (std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + std::string("/kevora-files-XXXXXX");
-        path = mkdtemp(pattern.data()) ? pattern : std::string();
-    }
-    ~Folder() { std::system(("rm -rf '" + path + "'").c_str()); }
-    std::string operator/(const std::string& name) const { return path + '/' + name; }
-    std::string path;
-};
-
-void put(const std::string& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 struct FileCase {
     const char* name;

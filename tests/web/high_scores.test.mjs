@@ -95,7 +95,8 @@ test('Clear writes the cleared table; an open window keeps its table until it is
   assert.deepEqual(await tableShown(page), ['Zed', '500', 'Amy', '400', 'Bo', '300', 'Cy', '200']);
   await page.click('#Form1-client', { offset: { x: 300, y: 330 } });
   await menu(page, 'hgh', 'clrhgh');
-  assert.equal(await stored(page), cleared);
+  // The write waits its turn for the tabs' lock.
+  await page.waitForFunction((key, cleared) => localStorage.getItem(key) === cleared, { timeout: 5000 }, key, cleared);
   assert.deepEqual(await tableShown(page), ['Zed', '500', 'Amy', '400', 'Bo', '300', 'Cy', '200']);
   // Show with the window open only brings it to the front.
   await page.click('#Form1-client', { offset: { x: 300, y: 330 } });
@@ -118,6 +119,8 @@ test('a malformed stored table is read as the desktop reads its file, and the ne
   assert.deepEqual(await tableShown(page), ['Zed', '500', 'Brunkel', '0', '', '7', 'Brunkel', '0']);
   await page.click('#Form3 .close-box');
   await answerPrompt(page, 'Eve');
+  // The window opens once the table is written.
+  await page.waitForSelector('#Form3');
   const score = Number((await texts(page, ['Scr']))[0]);
   assert.ok(score < 500, 'the game ends well below the stored leader');
   const rank2 = score > 7 ? `Eve\r\n${score}\r\nBrunkel\r\n0\r\n\r\n7\r\n` : `Brunkel\r\n0\r\n\r\n7\r\nEve\r\n${score}\r\n`;
