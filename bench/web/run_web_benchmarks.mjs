@@ -105,12 +105,15 @@ try {
     const over = median(games.map((time, i) => time - floors[i]));
     if (process.env.KEVORA_BENCH_VERBOSE) console.log(JSON.stringify({ floors, games }));
     const idle = await idleCpu(env, '');
-    // What a page that has drawn its canvas and does nothing more costs meanwhile.
+    // What a page that has drawn its canvas and does nothing more costs meanwhile,
+    // and one that moves a tile a cell a second as the game's clock does.
     const idleFloor = await idleCpu(env, 'floor/');
+    const tickingFloor = await idleCpu(env, 'floor/ticking/');
     figures = [
       { figure: 'page weight without the font, gzipped', unit: 'KB', value: weight, target: 100 },
       { figure: 'navigation to the first piece drawn', unit: 'ms', value: floor + over, floor, target: floor + 100 },
       { figure: 'CPU while playing with no input', unit: 'ms/s', value: idle.cpu, floor: idleFloor.cpu, target: 1 },
+      { figure: 'CPU of a page moving one tile a second', unit: 'ms/s', value: tickingFloor.cpu, target: null },
       { figure: 'animation frames asked for while idle', unit: 'frames', value: idle.frames, target: 0 },
     ];
   } finally {
@@ -119,9 +122,10 @@ try {
   let missed = false;
   for (const f of figures) {
     const floorText = f.floor === undefined ? '' : `  (floor ${f.floor.toFixed(2)})`;
-    const ok = f.value <= f.target;
+    const ok = f.target === null || f.value <= f.target;
     missed ||= !ok;
-    console.log(`${f.figure.padEnd(42)} ${f.value.toFixed(2).padStart(8)} ${f.unit.padEnd(6)} target <= ${f.target.toFixed(1)}${floorText}${ok ? '' : '  MISSED'}`);
+    const targetText = f.target === null ? 'for information' : `target <= ${f.target.toFixed(1)}`;
+    console.log(`${f.figure.padEnd(42)} ${f.value.toFixed(2).padStart(8)} ${f.unit.padEnd(6)} ${targetText}${floorText}${ok ? '' : '  MISSED'}`);
   }
   await writeFile(values.out, JSON.stringify({ runs, idleSeconds, figures }, null, 2) + '\n');
   if (missed && !values['no-targets']) process.exitCode = 1;
