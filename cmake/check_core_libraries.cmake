@@ -2,6 +2,10 @@
 # anything but the standard library and other core libraries: the core must build
 # for every front end, and none of them but the desktop one has Qt or SDL.
 set(core_libraries ${KEVORA_CORE_LIBRARIES})
+# An empty list would pass every check without making one.
+if(NOT core_libraries)
+    message(FATAL_ERROR "no core libraries named in KEVORA_CORE_LIBRARIES")
+endif()
 foreach(library IN LISTS core_libraries)
     foreach(property LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
         get_target_property(linked ${library} ${property})

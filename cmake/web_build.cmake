@@ -7,10 +7,13 @@ add_link_options(-fexceptions)
 add_subdirectory(rules)
 add_subdirectory(scores)
 add_subdirectory(sound)
+set(KEVORA_CORE_LIBRARIES kevora_rules kevora_scores kevora_sound)
 add_subdirectory(tools)
 # node gets the files and standard input as they are; the wasm goes inside the .js,
 # since emscripten's loader would otherwise fetch() it, which node cannot do.
-target_link_options(kevora-replay PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sSINGLE_FILE=1 -sEXIT_RUNTIME=1)
+foreach(tool kevora-replay kevora-replay-batch)
+    target_link_options(${tool} PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sSINGLE_FILE=1 -sEXIT_RUNTIME=1)
+endforeach()
 add_subdirectory(web)
 
 # node's test runner drives Chromium against the site, and kevora-replay under node
@@ -18,3 +21,5 @@ add_subdirectory(web)
 if(BUILD_TESTING)
     add_subdirectory(tests/web)
 endif()
+
+include(${CMAKE_CURRENT_LIST_DIR}/check_core_libraries.cmake)

@@ -72,17 +72,22 @@ std::optional<std::string> HighScoreFile::whileLocked(const std::filesystem::pat
     return whileFileLocked(lock.native(), kPatience, body);
 }
 
+void HighScoreFile::clearLeftovers(const std::filesystem::path& file)
+{
+    // The rewrite's temporary files are beside the file the player's links lead to.
+    const LinkWalk walk = followTrustedLinks(file.native());
+    // Most starts find none, and take no lock.
+    if (!walk.refused() && !leftoverTemporaries(walk.path).empty())
+        (void)whileLocked(file, [&] { clearLeftoverTemporaries(walk.path); });
+}
+
 HighScorePlace HighScoreFile::placeAtStartUp()
 {
     HighScoreFile store;
     const std::string dataFolder = userDataFolder(QFile::encodeName(QCoreApplication::applicationName()).toStdString());
     const HighScorePlace place = HighScorePlace::choose(std::filesystem::path(programFolder()),
                                                         std::filesystem::path(dataFolder), store);
-    // Under the lock no other game is in the middle of a rewrite whose temporary
-    // file this would take away.
-    const LinkWalk walk = followTrustedLinks(place.file.native());
-    if (!walk.refused() && !leftoverTemporaries(walk.path).empty())
-        (void)store.whileLocked(place.file, [&] { clearLeftoverTemporaries(walk.path); });
+    store.clearLeftovers(place.file);
     return place;
 }
 

@@ -21,8 +21,12 @@ public:
     [[nodiscard]] std::optional<std::string> whileLocked(const std::filesystem::path& file,
                                                          const std::function<void()>& body) override;
 
+    // Removes the temporary files that rewrites of file cut short by a killed game
+    // left beside it, under the lock, so that none of a rewrite under way goes.
+    void clearLeftovers(const std::filesystem::path& file);
+
     // The place chosen with the program's own folder and the per-user data folder.
-    // The temporary files of rewrites cut short by a killed game are cleared there.
+    // Leftover temporary files are cleared there.
     static HighScorePlace placeAtStartUp();
 };
 

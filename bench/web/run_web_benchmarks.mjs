@@ -35,44 +35,46 @@ async function pageWeight() {
 }
 
 // Milliseconds from navigation to the first tile copy onto the canvas, in a fresh
-// profile each time (no cache, no service worker).
-async function firstDraw(env, path) {
-  const times = [];
+// profile each time (no cache, no service worker), for each of `paths` in turn, so
+// that a busy machine slows the page and its floor alike.
+async function firstDraws(env, paths) {
+  const times = paths.map(() => []);
   // Contexts are closed only at the end: closing one whose page still has its
   // service worker starting loses the browser's session in this version of puppeteer.
   const contexts = [];
   for (let i = 0; i < runs; ++i) {
-    const context = await env.browser.createBrowserContext();
-    contexts.push(context);
-    const page = await context.newPage();
-    await page.evaluateOnNewDocument(() => {
-      const plain = CanvasRenderingContext2D.prototype.drawImage;
-      CanvasRenderingContext2D.prototype.drawImage = function (...args) {
-        window.firstDrawAt ??= performance.now();
-        return plain.apply(this, args);
-      };
-    });
-    await page.goto(env.url + path);
-    await page.waitForFunction(() => window.firstDrawAt !== undefined);
-    times.push(await page.evaluate(() => window.firstDrawAt));
-    await page.close();
+    for (const [which, path] of paths.entries()) {
+      const context = await env.browser.createBrowserContext();
+      contexts.push(context);
+      const page = await context.newPage();
+      await page.evaluateOnNewDocument(() => {
+        const plain = CanvasRenderingContext2D.prototype.drawImage;
+        CanvasRenderingContext2D.prototype.drawImage = function (...args) {
+          window.firstDrawAt ??= performance.now();
+          return plain.apply(this, args);
+        };
+      });
+      await page.goto(env.url + path);
+      await page.waitForFunction(() => window.firstDrawAt !== undefined);
+      times[which].push(await page.evaluate(() => window.firstDrawAt));
+      await page.close();
+    }
   }
   for (const context of contexts) await context.close();
-  return median(times);
+  return times;
 }
 
 // Chromium's own count of the main thread's busy time while the game plays itself
 // with no input, and the animation frames asked for meanwhile.
-async function idleCpu(env) {
+async function idleCpu(env, path) {
   const page = await env.browser.newPage();
   await page.evaluateOnNewDocument(() => {
     window.framesAsked = 0;
     const plain = window.requestAnimationFrame;
     window.requestAnimationFrame = (run) => { window.framesAsked += 1; return plain(run); };
   });
-  await page.goto(env.url);
-  await page.waitForSelector('html[data-ready]');
-  await new Promise((resolve) => setTimeout(resolve, 2000));
+  await page.goto(env.url + path);
+  await new Promise((resolve) => setTimeout(resolve, 2500));
   const session = await page.createCDPSession();
   await session.send('Performance.enable');
   const sample = async () => Object.fromEntries((await session.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
@@ -97,13 +99,21 @@ try {
   const env = await startBrowser({ root: served });
   let figures;
   try {
-    const floor = await firstDraw(env, 'floor/');
-    const game = await firstDraw(env, '');
-    const idle = await idleCpu(env);
+    const [floors, games] = await firstDraws(env, ['floor/', '']);
+    const floor = median(floors);
+    // The page's own cost over the floor, run by run.
+    const over = median(games.map((time, i) => time - floors[i]));
+    if (process.env.KEVORA_BENCH_VERBOSE) console.log(JSON.stringify({ floors, games }));
+    const idle = await idleCpu(env, '');
+    // What a page that has drawn its canvas and does nothing more costs meanwhile,
+    // and one that moves a tile a cell a second as the game's clock does.
+    const idleFloor = await idleCpu(env, 'floor/');
+    const tickingFloor = await idleCpu(env, 'floor/ticking/');
     figures = [
       { figure: 'page weight without the font, gzipped', unit: 'KB', value: weight, target: 100 },
-      { figure: 'navigation to the first piece drawn', unit: 'ms', value: game, floor, target: floor + 100 },
-      { figure: 'CPU while playing with no input', unit: 'ms/s', value: idle.cpu, target: 1 },
+      { figure: 'navigation to the first piece drawn', unit: 'ms', value: floor + over, floor, target: floor + 100 },
+      { figure: 'CPU while playing with no input', unit: 'ms/s', value: idle.cpu, floor: idleFloor.cpu, target: 1 },
+      { figure: 'CPU of a page moving one tile a second', unit: 'ms/s', value: tickingFloor.cpu, target: null },
       { figure: 'animation frames asked for while idle', unit: 'frames', value: idle.frames, target: 0 },
     ];
   } finally {
@@ -111,10 +121,11 @@ try {
   }
   let missed = false;
   for (const f of figures) {
-    const floorText = f.floor === undefined ? '' : `  (floor ${f.floor.toFixed(1)})`;
-    const ok = f.value <= f.target;
+    const floorText = f.floor === undefined ? '' : `  (floor ${f.floor.toFixed(2)})`;
+    const ok = f.target === null || f.value <= f.target;
     missed ||= !ok;
-    console.log(`${f.figure.padEnd(42)} ${f.value.toFixed(2).padStart(8)} ${f.unit.padEnd(6)} target <= ${f.target.toFixed(1)}${floorText}${ok ? '' : '  MISSED'}`);
+    const targetText = f.target === null ? 'for information' : `target <= ${f.target.toFixed(1)}`;
+    console.log(`${f.figure.padEnd(42)} ${f.value.toFixed(2).padStart(8)} ${f.unit.padEnd(6)} ${targetText}${floorText}${ok ? '' : '  MISSED'}`);
   }
   await writeFile(values.out, JSON.stringify({ runs, idleSeconds, figures }, null, 2) + '\n');
   if (missed && !values['no-targets']) process.exitCode = 1;

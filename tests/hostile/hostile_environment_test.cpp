@@ -59,7 +59,12 @@ using Outcome = SoundPlayer::Outcome;
 
 QByteArray wav(int frames, int rate, int bits = 16, qint64 claimedDataBytes = -1)
 {
-    return QByteArray::fromStdString(kevora::test::wavFile(frames, rate, bits, claimedDataBytes));
+    kevora::test::WavLayout layout;
+    layout.rate = static_cast<std::uint32_t>(rate);
+    layout.bitsPerSample = static_cast<std::uint16_t>(bits);
+    layout.frames = static_cast<std::uint32_t>(frames);
+    layout.claimedDataBytes = claimedDataBytes;
+    return QByteArray::fromStdString(kevora::test::wavFile(layout));
 }
 
 QByteArray fileBytes(const QString& path)

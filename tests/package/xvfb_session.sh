@@ -2,10 +2,11 @@
 # the player's session); sourced, never run. Xvfb picks a free display number
 # itself, so scripts running side by side never share one.
 
+# The screen is 1024 x 768 unless xvfb_screen names another (WIDTHxHEIGHTxDEPTH).
 start_xvfb() {  # [more Xvfb arguments...]: sets DISPLAY and xvfb_pid; the caller's EXIT trap calls stop_xvfb
     local numberfile
     numberfile=$(mktemp "${TMPDIR:-/tmp}/kevora-xvfb.XXXXXX")
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp "$@" 3>"$numberfile" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${xvfb_screen:-1024x768x24}" -nolisten tcp "$@" 3>"$numberfile" >/dev/null 2>&1 &
     xvfb_pid=$!
     local tries=0
     while [ ! -s "$numberfile" ]; do

@@ -3,10 +3,22 @@
 
 namespace kevora::test {
 
-HighScoreStore& writerStore()
+namespace {
+HighScoreFile& desktopStore()
 {
     static HighScoreFile store;
     return store;
+}
+}  // namespace
+
+HighScoreStore& writerStore()
+{
+    return desktopStore();
+}
+
+void startUp(const std::filesystem::path& file)
+{
+    desktopStore().clearLeftovers(file);
 }
 
 }  // namespace kevora::test

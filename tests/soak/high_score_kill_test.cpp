@@ -14,6 +14,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <ostream>
 #include <random>
 #include <string>
 #include <thread>
@@ -37,7 +38,41 @@ std::string bytesOf(const fs::path& path)
 }
 
 // A writer program for each store: the standard library's and the desktop's.
-class HighScoreKill : public testing::TestWithParam<const char*> {};
+struct Writer {
+    const char* program;
+    // Whether the next start of the game clears the temporary files kills left.
+    bool nextStartClearsLeftovers;
+};
+
+void PrintTo(const Writer& writer, std::ostream* os)
+{
+    *os << fs::path(writer.program).filename().string();
+}
+
+class HighScoreKill : public testing::TestWithParam<Writer> {};
+
+// The files beside the table that are neither it nor its lock.
+int leftoversBeside(const fs::path& folder)
+{
+    int leftovers = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        leftovers += name != "hsco.dat" && name != "hsco.dat.lock" ? 1 : 0;
+    }
+    return leftovers;
+}
+
+// Runs the writer as a start of the game would, and tells whether it ended well.
+bool startUp(const std::string& writer, const std::string& target)
+{
+    char* argv[] = {const_cast<char*>(writer.c_str()), const_cast<char*>("--start"), const_cast<char*>(target.c_str()),
+                    nullptr};
+    pid_t pid = 0;
+    if (posix_spawn(&pid, writer.c_str(), nullptr, nullptr, argv, environ) != 0)
+        return false;
+    int status = 0;
+    return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 TEST_P(HighScoreKill, EveryKillLeavesTheOldTableOrTheNewOne)
 {
@@ -54,7 +89,7 @@ TEST_P(HighScoreKill, EveryKillLeavesTheOldTableOrTheNewOne)
     const std::uint64_t seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937_64 rng(seed);
-    const std::string writer = GetParam();
+    const std::string writer = GetParam().program;
     const std::string target = path.string();
     int changed = 0;
     for (int kill = 0; kill < kKills; ++kill) {
@@ -92,26 +127,32 @@ TEST_P(HighScoreKill, EveryKillLeavesTheOldTableOrTheNewOne)
             << "kill " << kill;
         changed += after != before ? 1 : 0;
     }
-    const auto files = std::distance(fs::directory_iterator(folder), fs::directory_iterator());
-    const int leftovers = static_cast<int>(files) - 1;
+    const int leftovers = leftoversBeside(folder);
+    const std::string last = bytesOf(path);
+    ASSERT_TRUE(startUp(writer, target));
+    const int afterStart = leftoversBeside(folder);
+    EXPECT_EQ(bytesOf(path), last) << "the start changed the table";
     fs::remove_all(folder);
     std::cout << kKills << " kills, " << changed << " found the file changed since the kill before, " << leftovers
-              << " unfinished temporary files left beside it\n";
+              << " unfinished temporary files left beside it, " << afterStart << " after the next start\n";
+    if (GetParam().nextStartClearsLeftovers) {
+        EXPECT_EQ(afterStart, 0) << "the next start left the kills' temporary files";
+    }
     // Kills that all fell between whole writes of the same table would prove nothing.
     EXPECT_GT(changed, kKills / 10);
     EXPECT_LT(changed, kKills);
 }
 
-const char* const kWriters[] = {
-    KEVORA_STANDARD_WRITER,
+const Writer kWriters[] = {
+    {KEVORA_STANDARD_WRITER, false},
 #if defined(KEVORA_DESKTOP_WRITER)
-    KEVORA_DESKTOP_WRITER,
+    {KEVORA_DESKTOP_WRITER, true},
 #endif
 };
 
 INSTANTIATE_TEST_SUITE_P(Stores, HighScoreKill, testing::ValuesIn(kWriters),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             return fs::path(info.param).filename().string();
+                         [](const testing::TestParamInfo<Writer>& info) {
+                             return fs::path(info.param.program).filename().string();
                          });
 
 }  // namespace

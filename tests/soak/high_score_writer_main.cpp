@@ -1,16 +1,22 @@
 // high_score_writer PATH: rewrites the high-score table at PATH again and again,
 // alternating between the two tables the kill test knows, until it is killed.
+// high_score_writer --start PATH: does what a start of the game does with the table.
 #include <unistd.h>
 
 #include <cstdio>
+#include <string>
 
 #include "kill_test_tables.h"
 #include "writer_store.h"
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::string(argv[1]) == "--start") {
+        kevora::test::startUp(argv[2]);
+        return 0;
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: high_score_writer PATH\n");
+        std::fprintf(stderr, "usage: high_score_writer [--start] PATH\n");
         return 2;
     }
     const std::filesystem::path path = argv[1];

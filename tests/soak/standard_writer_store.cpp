@@ -9,4 +9,6 @@ HighScoreStore& writerStore()
     return store;
 }
 
+void startUp(const std::filesystem::path&) {}
+
 }  // namespace kevora::test

@@ -8,7 +8,7 @@
 #include <ostream>
 #include <string>
 
-#include "wav_bytes.h"
+#include "wav_file.h"
 
 namespace {
 

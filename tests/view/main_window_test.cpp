@@ -21,6 +21,7 @@
 using namespace kevora;
 using kevora::test::setPlayfield;
 using kevora::test::TestWindow;
+using kevora::test::answeredBy;
 
 Q_DECLARE_METATYPE(Qt::Alignment)
 
@@ -57,20 +58,23 @@ void sendKey(QWidget* receiver, Qt::Key key, bool autoRepeat = false)
 
 // The test window, with a table no game here can enter.
 struct Fixture {
+    // Made before the window, whose prompt it answers, and gone after it.
+    test::ScriptedPlayer player;
+
     Fixture(std::initializer_list<QueuedRandom::Triple> pieces = {{1, 2, 3}, {1, 2, 3}})
-        : window(std::make_unique<TestWindow>(std::vector<QueuedRandom::Triple>(pieces), &unbeatenScores))
+        : window(std::make_unique<TestWindow>(std::vector<QueuedRandom::Triple>(pieces),
+                                              [this](const QString& path) { return unbeatenScores(path); }))
     {
     }
 
-    // No game's end opens the name prompt; should one open all the same, it answers
-    // at once instead of waiting for a player.
-    static HighScoreSetup unbeatenScores(const QString& path)
+    // No game's end opens the name prompt; should one open all the same, the player
+    // answers at once instead of the test waiting for one.
+    HighScoreSetup unbeatenScores(const QString& path)
     {
         QFile file(path);
         if (file.open(QIODevice::WriteOnly))
             file.write(QByteArray("a\r\n32767\r\n").repeated(HighScoreTable::kRanks));
-        return HighScoreSetup{HighScorePlace{toPath(path), {}}, [](QWidget*) { return QString(); },
-                              [](QWidget*, const QString& reason) { qWarning() << reason; }};
+        return answeredBy(player, path);
     }
 
     void endTheGame()
@@ -454,6 +458,9 @@ void MainWindowTest::lockOnFullSpawnShowsGameOver()
     QCOMPARE(labelText(window, "viesti"), QStringLiteral("GAME"));
     QCOMPARE(labelText(window, "viesti2"), QStringLiteral("OVER!"));
     QCOMPARE(labelText(window, "Scr"), QStringLiteral(" 2"));
+    // Two points beat no score in the table: no name is asked, nothing fails.
+    QCOMPARE(fixture.player.asked(), 0);
+    QVERIFY(fixture.player.failures.empty());
     // Play has stopped: further ticks change nothing.
     const GameState before = window.game().state;
     window.runTick();

@@ -15,10 +15,14 @@ namespace {
 
 constexpr int kRate = 22050;
 
-// A mono 16-bit PCM file: `frames` samples of a quiet tone at `rate`.
-QByteArray wav(int frames, int rate = kRate)
+// A mono PCM file, 16 or 8 bits a sample: `frames` samples of a quiet tone at `rate`.
+QByteArray wav(int frames, int rate = kRate, int bits = 16)
 {
-    return QByteArray::fromStdString(test::wavFile(frames, rate));
+    test::WavLayout layout;
+    layout.rate = static_cast<std::uint32_t>(rate);
+    layout.bitsPerSample = static_cast<std::uint16_t>(bits);
+    layout.frames = static_cast<std::uint32_t>(frames);
+    return QByteArray::fromStdString(test::wavFile(layout));
 }
 
 int framesFor(int milliseconds)
@@ -172,7 +176,7 @@ void SoundPlayerTest::aSoundInAnotherFormatIsPlayedWhole()
     // An unsigned 8-bit sound at another rate needs a device of its own, whose
     // silence is the middle value rather than zero.
     DiskOutput output;
-    const QByteArray eightBit = QByteArray::fromStdString(test::wavFile(11025 / 20, 11025, 8));
+    const QByteArray eightBit = wav(11025 / 20, 11025, 8);
     {
         SoundPlayer player(output.soundFolder());
         QCOMPARE(player.playBytes(wav(framesFor(20))), SoundPlayer::Outcome::Played);

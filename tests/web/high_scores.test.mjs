@@ -44,12 +44,15 @@ async function answerPrompt(page, name) {
   await page.waitForSelector('#prompt', { hidden: true });
 }
 
+// Counts the tile copies onto the canvas in window.draws.
+function countDraws() {
+  window.draws = 0;
+  const plain = CanvasRenderingContext2D.prototype.drawImage;
+  CanvasRenderingContext2D.prototype.drawImage = function (...args) { window.draws += 1; return plain.apply(this, args); };
+}
+
 test('a game played to its end asks the name, stores the eight lines and shows the table', async () => {
-  const page = await openGame(env, storing(null, () => {
-    window.draws = 0;
-    const plain = CanvasRenderingContext2D.prototype.drawImage;
-    CanvasRenderingContext2D.prototype.drawImage = function (...args) { window.draws += 1; return plain.apply(this, args); };
-  }));
+  const page = await openGame(env, storing(null, countDraws));
   await page.waitForSelector('#prompt', { timeout: 60000 });
   assert.deepEqual(await texts(page, ['prompt-title', 'prompt-text']), ['Highscore', 'Give your name for the highscore:']);
   assert.equal(await page.$eval('#prompt-input', (input) => input.value), '');
@@ -87,18 +90,25 @@ test('a game played to its end asks the name, stores the eight lines and shows t
   await page.close();
 });
 
-test('Clear writes the cleared table; an open window keeps its table until it is opened again', async () => {
+test('Clear writes the cleared table; an open window keeps its table until it is opened again, and while active takes the game keys from the game', async () => {
   const table = 'Zed\r\n500\r\nAmy\r\n400\r\nBo\r\n300\r\nCy\r\n200\r\n';
-  const page = await openGame(env, { ...storing(table), ticksFaster: 1e-6 });
+  const page = await openGame(env, { ...storing(table, countDraws), ticksFaster: 1e-6 });
   await menu(page, 'hgh', 'shw');
   await page.waitForSelector('#Form3');
   assert.deepEqual(await tableShown(page), ['Zed', '500', 'Amy', '400', 'Bo', '300', 'Cy', '200']);
+  // While the window is active the game keys do nothing; once the main window is
+  // active again they steer.
+  const drawn = await page.evaluate(() => window.draws);
+  for (const key of ['ArrowLeft', 'ArrowDown', 'ArrowUp', 'p']) await page.keyboard.press(key);
+  await sleep(200);
+  assert.equal(await page.evaluate(() => window.draws), drawn);
+  assert.deepEqual(await texts(page, ['psLabel']), ['']);
   await page.click('#Form1-client', { offset: { x: 300, y: 330 } });
+  await page.keyboard.press('ArrowLeft');
+  await page.waitForFunction((drawn) => window.draws > drawn, { timeout: 5000 }, drawn);
   await menu(page, 'hgh', 'clrhgh');
-  // Clear writes under the site's lock, which the browser grants a moment later.
-  await page.waitForFunction((k, want) => localStorage.getItem(k) === want, { timeout: 10000 }, key, cleared)
-    .catch(() => {});
-  assert.equal(await stored(page), cleared);
+  // The write waits its turn for the tabs' lock.
+  await page.waitForFunction((key, cleared) => localStorage.getItem(key) === cleared, { timeout: 5000 }, key, cleared);
   assert.deepEqual(await tableShown(page), ['Zed', '500', 'Amy', '400', 'Bo', '300', 'Cy', '200']);
   // Show with the window open only brings it to the front.
   await page.click('#Form1-client', { offset: { x: 300, y: 330 } });
@@ -121,6 +131,8 @@ test('a malformed stored table is read as the desktop reads its file, and the ne
   assert.deepEqual(await tableShown(page), ['Zed', '500', 'Brunkel', '0', '', '7', 'Brunkel', '0']);
   await page.click('#Form3 .close-box');
   await answerPrompt(page, 'Eve');
+  // The window opens once the table is written.
+  await page.waitForSelector('#Form3');
   const score = Number((await texts(page, ['Scr']))[0]);
   assert.ok(score < 500, 'the game ends well below the stored leader');
   const rank2 = score > 7 ? `Eve\r\n${score}\r\nBrunkel\r\n0\r\n\r\n7\r\n` : `Brunkel\r\n0\r\n\r\n7\r\nEve\r\n${score}\r\n`;

@@ -40,6 +40,7 @@ test('the client area, the playfield and the labels lie and look as on the deskt
   assert.deepEqual(await rectInClient(page, '#screen'), { left: 8, top: 8, width: 225, height: 353 });
   const menuBar = await rectInClient(page, '#Form1 .menubar');
   assert.ok(menuBar.top + menuBar.height <= 0, 'the menu bar stands over the client area');
+  assert.equal(await text(page, 'Form1-title'), 'Kevora');
 
   const red = 'rgb(255, 0, 0)';
   const green = 'rgb(0, 255, 0)';
@@ -159,6 +160,17 @@ test('the menus work by mouse and by Alt with the access keys', async () => {
   await page.waitForSelector('#Form1', { hidden: true });
   assert.equal(await page.$eval('#closed-note', (note) => note.hidden), false);
   assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test('the main window\'s close box stops play as Exit does, and leaves About open', async () => {
+  const page = await openGame(env, stillClock);
+  await page.click('#gme .menu-title');
+  await page.click('#about');
+  await page.click('#Form1 > .titlebar .close-box');
+  await page.waitForSelector('#Form1', { hidden: true });
+  assert.ok(await page.$('#Form2'), 'About stays open');
+  assert.equal(await page.$eval('#closed-note', (note) => note.hidden), false);
   await page.close();
 });
 

@@ -77,28 +77,10 @@ function randomScript(random) {
   return [...colours, ...lines].join(random.next() < 0.2 ? '\r\n' : '\n') + '\n';
 }
 
-// Splits the batch runner's output into one { status, out, err } per script.
-function parseBatch(text) {
-  const results = [];
-  let at = 0;
-  const take = (label) => {
-    const end = text.indexOf('\n', at);
-    const [word, value] = text.slice(at, end).split(' ');
-    assert.equal(word, label);
-    at = end + 1;
-    return Number(value);
-  };
-  while (at < text.length) {
-    const status = take('status');
-    const outLength = take('out');
-    const out = text.slice(at, at + outLength);
-    at += outLength;
-    const errLength = take('err');
-    const err = text.slice(at, at + errLength);
-    at += errLength;
-    results.push({ status, out, err });
-  }
-  return results;
+// What kevora-replay-batch prints for one script, made from the Linux
+// kevora-replay's run of it.
+function framed(name, { status, out, err }) {
+  return `== ${name}\n${out}== status ${status}\n${err}`;
 }
 
 test('three thousand random scripts give the same output under node as on Linux', { skip: missing && 'no replay programs given' }, () => {
@@ -111,18 +93,19 @@ test('three thousand random scripts give the same output under node as on Linux'
       writeFileSync(path, randomScript(random));
       scripts.push(path);
     }
-    const batches = [];
-    for (let from = 0; from < scripts.length; from += 1000) {
-      const text = execFileSync('node', [nodeBatch, ...scripts.slice(from, from + 1000)], { maxBuffer: 1 << 28 }).toString('latin1');
-      batches.push(...parseBatch(text));
-    }
-    assert.equal(batches.length, scripts.length);
+    const list = join(folder, 'list.txt');
+    writeFileSync(list, scripts.map((script) => `${script}\n`).join(''));
+    const underNode = execFileSync('node', [nodeBatch, list], { maxBuffer: 1 << 28 }).toString('latin1');
     let bad = 0;
+    let at = 0;
     scripts.forEach((script, i) => {
       const native = run(nativeReplay, [script]);
-      assert.deepEqual(batches[i], native, `random script ${i}`);
+      const expected = framed(script, native);
+      assert.equal(underNode.slice(at, at + expected.length), expected, `random script ${i}`);
+      at += expected.length;
       if (native.status !== 0) ++bad;
     });
+    assert.equal(at, underNode.length, 'nothing after the last script');
     // The scripts reach the error paths too, not only the happy ones.
     assert.ok(bad > 10 && bad < scripts.length / 2, `${bad} scripts had a bad line`);
     // And kevora-replay itself, not only its library, on some of them.

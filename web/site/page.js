@@ -13,10 +13,7 @@ const soundFiles = ['snd1.wav', 'snd2.wav'];
 const gameKeys = { ArrowLeft: 37, ArrowUp: 38, ArrowRight: 39, ArrowDown: 40 };
 const keyP = 80;
 const newGameCommand = 0;
-
-if ('serviceWorker' in navigator) {
-  navigator.serviceWorker.register('service_worker.js').catch(() => {});
-}
+const exitCommand = 3;
 
 async function loadTile(name) {
   const response = await fetch(name);
@@ -101,6 +98,8 @@ function command(number) {
 }
 
 const menus = new MenuBar(document.querySelector('#Form1 .menubar'), command);
+// The main window's close box does what Exit does.
+document.querySelector('#Form1 > .titlebar .close-box').addEventListener('click', () => command(exitCommand));
 
 document.addEventListener('pointerdown', () => audio.wake(), true);
 document.addEventListener('keydown', (event) => {
@@ -133,9 +132,11 @@ document.addEventListener('keydown', (event) => {
 }, true);
 
 async function boot() {
-  const tiles = await Promise.all(tileFiles.map(loadTile));
+  // The tiles and the compiled game load side by side; the game draws nothing
+  // before its load, which comes once both are there.
+  const [tiles, made] = await Promise.all([Promise.all(tileFiles.map(loadTile)), createKevora({ page })]);
   page.surface = new Surface(document.getElementById('screen'), tiles);
-  module = await createKevora({ page });
+  module = made;
   windows.activateMain();
   queue.post(() => game('kevoraLoad'));
   const sounds = await Promise.all(soundFiles.map(loadBytes));
@@ -152,6 +153,9 @@ async function boot() {
   };
   watchRatio();
   document.documentElement.dataset.ready = 'true';
+  // The offline copy is made once the game plays: caching every file while the page
+  // loads would hold up the first piece.
+  if ('serviceWorker' in navigator) navigator.serviceWorker.register('service_worker.js').catch(() => {});
 }
 
 boot();

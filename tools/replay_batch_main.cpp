@@ -6,7 +6,7 @@
 //   == status STATUS
 //   what kevora-replay prints on standard error
 // One process serves thousands of scripts, where starting one Windows program under
-// Wine takes a good part of a second.
+// Wine takes a good part of a second, and one start of node a tenth of one.
 #include <fstream>
 #include <iostream>
 #include <sstream>
