@@ -16,6 +16,8 @@
 
 namespace kevora {
 
+class SdlAudioLibrary;
+
 // A WAV file decoded into raw samples in the file's own format.
 struct DecodedSound {
     int frequency = 0;
@@ -39,8 +41,8 @@ struct DeviceIdleWaits {
 };
 
 // Plays the game's sound effects, holding the caller until the sound has finished.
-// The audio system is woken and the device opened at the first sound, never at
-// start-up. The device then stays open, idle inside the feed between sounds, so a
+// SDL is loaded, the audio system woken and the device opened at the first sound,
+// never at start-up. The device then stays open, idle inside the feed between sounds, so a
 // sound costs its own length and the device's latency, not an open and a close.
 // It closes after a while without sounds, which lets a sound server rest (an open
 // device wakes it every buffer, tens of milliseconds of its CPU a second), and opens
@@ -72,6 +74,8 @@ public:
     static std::optional<DecodedSound> decode(const QByteArray& wav);
 
 private:
+    static std::optional<DecodedSound> decode(const SdlAudioLibrary& sdl, const QByteArray& wav);
+    bool loadSdl();
     bool wakeAudio();
     bool playDecoded(DecodedSound sound);
     bool deviceFits(const DecodedSound& sound) const;
@@ -82,6 +86,7 @@ private:
 
     // As bytes: the program's folder need not have a name that is valid text.
     std::string folder;
+    std::unique_ptr<SdlAudioLibrary> sdl;  // none until the first sound
     bool audioAwake = false;
     std::uint32_t device = 0;  // an SDL audio device id; 0 while none is open
     int deviceFrequency = 0;
