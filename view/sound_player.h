@@ -30,13 +30,17 @@ struct DecodedSound {
 
 // How long the device stays open without a sound before it closes.
 struct DeviceIdleWaits {
-    // A device that played its first sound at once: long enough for a run of
-    // rotations, short enough that quiet play does not keep a sound server awake.
-    std::chrono::milliseconds prompt{1000};
+    // A device that played its first sound at once. Queued presses and a held key's
+    // repeats come faster than a rotation's sound, so each next sound is asked for
+    // within a millisecond or two of the last one's end; taps of about six a second
+    // leave up to a tenth of a second between sounds. Any longer and quiet play pays
+    // a sound server for an open stream, tens of milliseconds of its CPU a second,
+    // while opening again costs such a device little.
+    std::chrono::milliseconds prompt{100};
     // A device that waited before it played its first sound, as a sound server's null
     // sink does until the end of its two-second block: opening it again would hold
-    // the game that long, so it stays open through play at the slowest speed, whose
-    // locks come about ten seconds apart.
+    // the game that long at the next sound, so it stays open through play at the
+    // slowest speed, whose locks come about ten seconds apart.
     std::chrono::milliseconds late{15000};
 };
 
