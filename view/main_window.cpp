@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenuBar>
 
+#include <chrono>
 #include <optional>
 #include <utility>
 
@@ -23,6 +24,10 @@ constexpr QPoint kClientOrigin{165, 123};
 constexpr QSize kClientSize{369, 368};
 constexpr QPoint kScreenOrigin{8, 8};
 constexpr int kStartInterval = 1000;
+// SDL is loaded this long after the window is made: well after its first picture
+// and well before its first tick, so neither waits for SDL's libraries, nor does
+// the first sound.
+constexpr std::chrono::milliseconds kSoundLibraryDelay{500};
 // Title, system menu, minimise and close, and no maximise: the window has one size.
 constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
     | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
@@ -91,6 +96,7 @@ void MainWindow::build()
     kello.setTimerType(Qt::PreciseTimer);
     connect(&kello, &QTimer::timeout, this, &MainWindow::runTick);
     kello.start(kStartInterval);
+    QTimer::singleShot(kSoundLibraryDelay, this, [this] { sound.prepare(); });
     theGame.startUp();
     screen->setFocus();
 }

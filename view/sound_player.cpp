@@ -162,6 +162,11 @@ std::optional<DecodedSound> SoundPlayer::decode(const SdlAudioLibrary& sdl, cons
     return sound;
 }
 
+void SoundPlayer::prepare()
+{
+    loadSdl();
+}
+
 bool SoundPlayer::loadSdl()
 {
     if (!sdl)

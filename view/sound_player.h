@@ -45,10 +45,11 @@ struct DeviceIdleWaits {
 };
 
 // Plays the game's sound effects, holding the caller until the sound has finished.
-// SDL is loaded, the audio system woken and the device opened at the first sound,
-// never at start-up. The device then stays open, idle inside the feed between sounds, so a
-// sound costs its own length and the device's latency, not an open and a close.
-// It closes after a while without sounds, which lets a sound server rest (an open
+// SDL is loaded by `prepare` or else at the first sound, never as the program starts;
+// the audio system is woken and the device opened at the first sound. The device
+// then stays open, idle inside the feed between sounds, so a sound costs its own
+// length and the device's latency, not an open and a close. It closes after a
+// while without sounds, which lets a sound server rest (an open
 // device wakes it every buffer, tens of milliseconds of its CPU a second), and opens
 // again for a sound in another format or after it was lost.
 //
@@ -67,6 +68,8 @@ public:
 
     static QString fileName(SoundEffect effect);
 
+    // Loads SDL now instead of at the first sound, which would hold the game for it.
+    void prepare();
     Outcome play(SoundEffect effect);
     Outcome playFile(const QString& path);
     Outcome playPath(const std::string& path);
