@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QMenuBar>
 
-#include <chrono>
 #include <optional>
 #include <utility>
 
@@ -24,10 +23,6 @@ constexpr QPoint kClientOrigin{165, 123};
 constexpr QSize kClientSize{369, 368};
 constexpr QPoint kScreenOrigin{8, 8};
 constexpr int kStartInterval = 1000;
-// SDL is loaded this long after the window is made: well after its first picture
-// and well before its first tick, so neither waits for SDL's libraries, nor does
-// the first sound.
-constexpr std::chrono::milliseconds kSoundLibraryDelay{500};
 // Title, system menu, minimise and close, and no maximise: the window has one size.
 constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
     | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
@@ -96,7 +91,6 @@ void MainWindow::build()
     kello.setTimerType(Qt::PreciseTimer);
     connect(&kello, &QTimer::timeout, this, &MainWindow::runTick);
     kello.start(kStartInterval);
-    QTimer::singleShot(kSoundLibraryDelay, this, [this] { sound.prepare(); });
     theGame.startUp();
     screen->setFocus();
 }
@@ -164,6 +158,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Paint && watched == client) {
         repaintPlayfield();
+        // Once the first picture is drawn, SDL loads beside the game, so neither the
+        // start nor the first sound waits for its libraries.
+        sound.prepare();
         return false;
     }
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())

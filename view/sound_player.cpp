@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <string_view>
+#include <system_error>
 #include <thread>
 
 #include "program_folder.h"
@@ -164,13 +165,19 @@ std::optional<DecodedSound> SoundPlayer::decode(const SdlAudioLibrary& sdl, cons
 
 void SoundPlayer::prepare()
 {
-    loadSdl();
+    if (sdl || sdlLoading.valid())
+        return;
+    try {
+        sdlLoading = std::async(std::launch::async, [] { return std::make_unique<SdlAudioLibrary>(); });
+    } catch (const std::system_error&) {
+        // No thread to spare: the first sound loads SDL itself.
+    }
 }
 
 bool SoundPlayer::loadSdl()
 {
     if (!sdl)
-        sdl = std::make_unique<SdlAudioLibrary>();
+        sdl = sdlLoading.valid() ? sdlLoading.get() : std::make_unique<SdlAudioLibrary>();
     return sdl->loaded();
 }
 

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,7 +46,7 @@ struct DeviceIdleWaits {
 };
 
 // Plays the game's sound effects, holding the caller until the sound has finished.
-// SDL is loaded by `prepare` or else at the first sound, never as the program starts;
+// SDL is loaded after `prepare` or else at the first sound, never as the program starts;
 // the audio system is woken and the device opened at the first sound. The device
 // then stays open, idle inside the feed between sounds, so a sound costs its own
 // length and the device's latency, not an open and a close. It closes after a
@@ -68,7 +69,8 @@ public:
 
     static QString fileName(SoundEffect effect);
 
-    // Loads SDL now instead of at the first sound, which would hold the game for it.
+    // Starts loading SDL on a thread of its own, once, so that the first sound need
+    // not hold the game while it loads.
     void prepare();
     Outcome play(SoundEffect effect);
     Outcome playFile(const QString& path);
@@ -94,6 +96,7 @@ private:
     // As bytes: the program's folder need not have a name that is valid text.
     std::string folder;
     std::unique_ptr<SdlAudioLibrary> sdl;  // none until the first sound
+    std::future<std::unique_ptr<SdlAudioLibrary>> sdlLoading;  // from `prepare` to the first sound
     bool audioAwake = false;
     std::uint32_t device = 0;  // an SDL audio device id; 0 while none is open
     int deviceFrequency = 0;
