@@ -24,8 +24,11 @@ std::optional<Tile> tileForCode(std::int16_t code)
 
 bool PlayfieldSurface::registerClass(HINSTANCE instance)
 {
+    // A device context of its own, kept from one drawing to the next: every step of
+    // the piece draws, and a context taken from the shared ones is set up afresh each
+    // time (under Wine that was most of what a tick cost beyond the least window).
     return registerWindowClass(instance, kClassName, &PlayfieldSurface::windowProc,
-                               static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)), nullptr, nullptr);
+                               static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)), nullptr, nullptr, CS_OWNDC);
 }
 
 PlayfieldSurface::PlayfieldSurface(HINSTANCE instance, const DisplayScale& scale)
