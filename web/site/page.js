@@ -78,7 +78,14 @@ const page = {
   audio,
   windows,
   tableLock: new TableLock(),
-  labels: { set: (id, text) => { document.getElementById(id).textContent = text; } },
+  // A label whose text stays the same is not touched: a change costs the page a new
+  // layout and frame.
+  labels: {
+    set(id, text) {
+      const label = document.getElementById(id);
+      if (label.textContent !== text) label.textContent = text;
+    },
+  },
   clock: {
     setInterval(milliseconds) {
       if (milliseconds === clockInterval) return;
