@@ -61,3 +61,32 @@ measure_cpu() {  # seconds, pid...: ms of CPU per second of wall time for each p
         awk -v cpu="$(cpu_since_base "$pid")" -v wall="$wall_ns" 'BEGIN { printf "%.3f\n", cpu / wall * 1000 }'
     done
 }
+
+# The same figure counted by the kernel rather than sampled: perf's task-clock of
+# every thread, those born and ended between two samples too. A sound played under
+# Wine starts and ends threads of its own within a tenth of a second, which the
+# sampling above misses. counting_works says whether perf may count another process.
+counting_works() { command -v perf >/dev/null && perf stat -x, -e task-clock -p $$ -- true >/dev/null 2>&1; }
+measure_cpu_counted() {  # seconds, pid...: ms of CPU per second of wall time for each pid ("null" if not counted)
+    local seconds=$1 dir pid i=0 ms
+    shift
+    dir=$(mktemp -d)
+    local counters=()
+    for pid in "$@"; do
+        perf stat -x, -e task-clock -o "$dir/$i" -p "$pid" -- sleep "$seconds" >/dev/null 2>&1 &
+        counters+=($!)
+        i=$((i + 1))
+    done
+    i=0
+    for pid in "${counters[@]}"; do
+        if wait "$pid"; then
+            # A process that never ran in the window is reported as not counted.
+            ms=$(awk -F, '$3 == "task-clock" { print ($1 == "<not counted>") ? 0 : $1 }' "$dir/$i")
+            awk -v ms="${ms:-}" -v s="$seconds" 'BEGIN { if (ms == "") print "null"; else printf "%.3f\n", ms / s }'
+        else
+            echo null
+        fi
+        i=$((i + 1))
+    done
+    rm -rf "$dir"
+}

@@ -1,14 +1,25 @@
 // The least Win32 program shaped like the game's window: one fixed window with a
 // menu bar, six labels in "Comic Sans MS", a painted 225 x 353 child surface and a
-// 1000 ms window timer that moves one tile down the surface, copying only the two
-// cells it touches. Whatever the Windows game costs beyond this is the game's own.
+// 1000 ms window timer that moves one tile down the surface at the game's pace,
+// copying only the two cells it touches. The tile stops on the floor or on the
+// tiles before it, stays one tick, and the next tick leaves it there and starts a
+// new one at the top: the landings of a game played with no input. Built with
+// FLOOR_PLAYS_LOCK_SOUND, each landing plays the game's lock sound, "snd2.wav"
+// read once at start, as one synchronous PlaySoundW from memory, as the game plays
+// it. Whatever the Windows game costs beyond this is the game's own.
 #include <windows.h>
+#ifdef FLOOR_PLAYS_LOCK_SOUND
+#include <mmsystem.h>
+
+#include <string>
+#endif
 
 namespace {
 
 constexpr int kCell = 32;
 constexpr int kSurfaceWidth = 225;
 constexpr int kSurfaceHeight = 353;
+constexpr int kRows = 11;
 constexpr UINT_PTR kTimer = 1;
 
 struct Floor {
@@ -16,6 +27,11 @@ struct Floor {
     HDC tiles = nullptr;  // a black cell at x 0, a yellow one at x 32
     HBITMAP tileBitmap = nullptr;
     int row = 0;
+    int landed = 0;        // tiles lying at the bottom of the column
+    bool resting = false;  // the tile has stopped and lands at the next tick
+#ifdef FLOOR_PLAYS_LOCK_SOUND
+    std::string lockSound;
+#endif
 };
 Floor* floorOf(HWND window)
 {
@@ -30,28 +46,58 @@ void copyTile(const Floor& floor, HDC target, int row, bool lit)
 LRESULT CALLBACK surfaceProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_PAINT) {
+        const Floor& floor = *floorOf(GetParent(window));
         PAINTSTRUCT paint;
         HDC dc = BeginPaint(window, &paint);
         FillRect(dc, &paint.rcPaint, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-        copyTile(*floorOf(GetParent(window)), dc, floorOf(GetParent(window))->row, true);
+        for (int row = kRows - floor.landed; row < kRows; ++row)
+            copyTile(floor, dc, row, true);
+        copyTile(floor, dc, floor.row, true);
         EndPaint(window, &paint);
         return 0;
     }
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
+void land(Floor& floor)
+{
+#ifdef FLOOR_PLAYS_LOCK_SOUND
+    PlaySoundW(reinterpret_cast<LPCWSTR>(floor.lockSound.data()), nullptr, SND_MEMORY | SND_SYNC | SND_NODEFAULT);
+#endif
+    floor.resting = false;
+    floor.row = 0;
+    if (++floor.landed == kRows) {
+        floor.landed = 0;
+        InvalidateRect(floor.surface, nullptr, TRUE);
+        return;
+    }
+    HDC dc = GetDC(floor.surface);
+    copyTile(floor, dc, floor.row, true);
+    ReleaseDC(floor.surface, dc);
+}
+
+void tick(Floor& floor)
+{
+    if (floor.resting) {
+        land(floor);
+        return;
+    }
+    HDC dc = GetDC(floor.surface);
+    copyTile(floor, dc, floor.row, false);
+    if (floor.row + 1 < kRows - floor.landed)
+        ++floor.row;
+    else
+        floor.resting = true;
+    copyTile(floor, dc, floor.row, true);
+    ReleaseDC(floor.surface, dc);
+}
+
 LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_TIMER: {
-        Floor& floor = *floorOf(window);
-        HDC dc = GetDC(floor.surface);
-        copyTile(floor, dc, floor.row, false);
-        floor.row = (floor.row + 1) % 11;
-        copyTile(floor, dc, floor.row, true);
-        ReleaseDC(floor.surface, dc);
+    case WM_TIMER:
+        tick(*floorOf(window));
         return 0;
-    }
     case WM_COMMAND:
         if (LOWORD(wParam) == 2)
             DestroyWindow(window);
@@ -91,10 +137,35 @@ void makeTiles(Floor& floor, HDC screen)
     floor.tiles = tiles;
 }
 
+#ifdef FLOOR_PLAYS_LOCK_SOUND
+// The whole of "snd2.wav" from the folder the floor runs in; false when it cannot be read.
+bool readLockSound(std::string& sound)
+{
+    HANDLE file = CreateFileW(L"snd2.wav", GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    LARGE_INTEGER size{};
+    bool whole = GetFileSizeEx(file, &size) && size.QuadPart > 0 && size.QuadPart < (1 << 24);
+    if (whole) {
+        sound.resize(std::size_t(size.QuadPart));
+        DWORD read = 0;
+        whole = ReadFile(file, sound.data(), DWORD(sound.size()), &read, nullptr) && read == sound.size();
+    }
+    CloseHandle(file);
+    return whole;
+}
+#endif
+
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
 {
+    Floor floor;
+#ifdef FLOOR_PLAYS_LOCK_SOUND
+    // A floor without its sound would be cheaper than the program it stands for.
+    if (!readLockSound(floor.lockSound))
+        return 1;
+#endif
     WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = windowProc;
     windowClass.hInstance = instance;
@@ -114,7 +185,6 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
     HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"Kevora floor", style, frame.left, frame.top,
                                   frame.right - frame.left, frame.bottom - frame.top, nullptr, menuBar(), instance,
                                   nullptr);
-    Floor floor;
     HDC screen = GetDC(window);
     makeTiles(floor, screen);
     ReleaseDC(window, screen);

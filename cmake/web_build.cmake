@@ -1,18 +1,21 @@
 # The browser build, included by the top-level CMakeLists.txt under emscripten.
 
-# emscripten turns a throw into an abort unless asked; the core and the tools
-# throw and catch as they do on every other platform.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
 add_subdirectory(rules)
 add_subdirectory(scores)
 add_subdirectory(sound)
 set(KEVORA_CORE_LIBRARIES kevora_rules kevora_scores kevora_sound)
 add_subdirectory(tools)
+# emscripten turns a throw into an abort unless asked. The tools catch what they
+# throw, as on every other platform; the core and the page's game neither throw nor
+# catch, and without the exception support every call of theirs that might throw
+# would go out to JavaScript and back.
+foreach(target kevora_replay_lib kevora-replay kevora-replay-batch)
+    target_compile_options(${target} PRIVATE -fexceptions)
+endforeach()
 # node gets the files and standard input as they are; the wasm goes inside the .js,
 # since emscripten's loader would otherwise fetch() it, which node cannot do.
 foreach(tool kevora-replay kevora-replay-batch)
-    target_link_options(${tool} PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sSINGLE_FILE=1 -sEXIT_RUNTIME=1)
+    target_link_options(${tool} PRIVATE -fexceptions -sENVIRONMENT=node -sNODERAWFS=1 -sSINGLE_FILE=1 -sEXIT_RUNTIME=1)
 endforeach()
 add_subdirectory(web)
 

@@ -10,6 +10,11 @@
 EM_JS(void, prepareSound, (int effect, const std::uint8_t* bytes, int length),
       { Module.page.audio.prepare(effect, HEAPU8.slice(bytes, bytes + length)); });
 
+// Whether the page may make a sound now; asked before the wait, so that a sound that
+// cannot be heard holds nothing (a wait pauses every function on the stack, and
+// puts it back after).
+EM_JS(int, maySound, (), { return Module.page.audio.mayPlay() ? 1 : 0; });
+
 // 1 when the sound played to its end, 0 when the page may not make a sound yet,
 // -1 when the browser could not play it after all.
 EM_ASYNC_JS(int, playToEnd, (int effect), { return await Module.page.audio.playToEnd(effect); });
@@ -35,7 +40,9 @@ void SoundPlayer::load(SoundEffect effect, const std::vector<std::uint8_t>& byte
 
 void SoundPlayer::play(SoundEffect effect)
 {
-    if (!playable[indexOf(effect)] || playToEnd(static_cast<int>(indexOf(effect))) < 0)
+    if (!playable[indexOf(effect)])
+        alertSound();
+    else if (maySound() != 0 && playToEnd(static_cast<int>(indexOf(effect))) < 0)
         alertSound();
 }
 

@@ -84,10 +84,11 @@ private:
     HGDIOBJ previous = nullptr;
 };
 
-// The device context of a window, drawn on directly and handed back at once.
+// The device context of a window, drawn on directly and handed back at once. It is
+// taken only when first asked for: a drawing that finds nothing to change takes none.
 class WindowDc {
 public:
-    explicit WindowDc(HWND window) : window(window), dc(GetDC(window)) {}
+    explicit WindowDc(HWND window) : window(window) {}
     ~WindowDc()
     {
         if (dc != nullptr)
@@ -96,11 +97,16 @@ public:
     WindowDc(const WindowDc&) = delete;
     WindowDc& operator=(const WindowDc&) = delete;
 
-    HDC get() const { return dc; }
+    HDC get()
+    {
+        if (dc == nullptr)
+            dc = GetDC(window);
+        return dc;
+    }
 
 private:
     HWND window;
-    HDC dc;
+    HDC dc = nullptr;
 };
 
 // BeginPaint and EndPaint around one WM_PAINT.

@@ -1,5 +1,8 @@
 #include "label_style.h"
 
+#include <cwchar>
+#include <string>
+
 namespace kevora {
 
 namespace {
@@ -7,6 +10,16 @@ constexpr int kQuarterPointsPerInch = 72 * 4;
 // Set in a label's user data beside its colour, so that black can be told apart
 // from the system colour.
 constexpr LONG_PTR kOwnColour = LONG_PTR(1) << 24;
+
+bool hasText(HWND label, const wchar_t* text)
+{
+    const std::size_t length = std::wcslen(text);
+    if (std::size_t(GetWindowTextLengthW(label)) != length)
+        return false;
+    std::wstring shown(length + 1, L'\0');
+    const int copied = GetWindowTextW(label, shown.data(), int(shown.size()));
+    return std::size_t(copied) == length && shown.compare(0, length, text) == 0;
+}
 }  // namespace
 
 Font gameFont(int quarterPoints, bool bold, const DisplayScale& scale)
@@ -44,7 +57,10 @@ LRESULT labelColours(HDC dc, HWND label)
 
 void setLabelText(HWND label, const wchar_t* text)
 {
-    SetWindowTextW(label, text);
+    // A label draws itself again whenever it is given a text, the same one too, and
+    // a lock gives the score twice.
+    if (!hasText(label, text))
+        SetWindowTextW(label, text);
 }
 
 }  // namespace kevora

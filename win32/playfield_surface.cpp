@@ -24,8 +24,11 @@ std::optional<Tile> tileForCode(std::int16_t code)
 
 bool PlayfieldSurface::registerClass(HINSTANCE instance)
 {
+    // A device context of its own, kept from one drawing to the next: every step of
+    // the piece draws, and a context taken from the shared ones is set up afresh each
+    // time (under Wine that was most of what a tick cost beyond the least window).
     return registerWindowClass(instance, kClassName, &PlayfieldSurface::windowProc,
-                               static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)), nullptr, nullptr);
+                               static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)), nullptr, nullptr, CS_OWNDC);
 }
 
 PlayfieldSurface::PlayfieldSurface(HINSTANCE instance, const DisplayScale& scale)
@@ -52,6 +55,10 @@ LRESULT CALLBACK PlayfieldSurface::windowProc(HWND window, UINT message, WPARAM 
 LRESULT PlayfieldSurface::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
+    case WM_ERASEBKGND:
+        // The class brush is about to blacken part of the window.
+        shown = {};
+        break;
     case WM_PAINT:
         onPaint();
         return 0;
@@ -66,6 +73,7 @@ LRESULT PlayfieldSurface::handleMessage(UINT message, WPARAM wParam, LPARAM lPar
 
 void PlayfieldSurface::onPaint()
 {
+    shown = {};
     {
         // Only accepts the paint (and lets the class brush blacken what was
         // uncovered): the drawing is the repaint handler's.
@@ -81,7 +89,7 @@ void PlayfieldSurface::drawBoard(const GameState& state)
     for (std::int16_t row = 1; row <= kRows; ++row)
         for (std::int16_t col = 1; col <= kCols; ++col)
             if (const auto tile = tileForCode(state.board[std::size_t(row)][std::size_t(col)]))
-                copyTile(dc.get(), *tile, std::int16_t((col - 1) * kCellPixels), std::int16_t((row - 1) * kCellPixels));
+                copyTile(dc, *tile, std::int16_t((col - 1) * kCellPixels), std::int16_t((row - 1) * kCellPixels));
 }
 
 void PlayfieldSurface::laitapalikat(const GameState& state)
@@ -95,22 +103,42 @@ void PlayfieldSurface::laitapalikat(const GameState& state)
         if (colours[block] == kEmpty)
             continue;
         if (const auto tile = tileForCode(colours[block]))
-            copyTile(dc.get(), *tile, xs[block], ys[block]);
+            copyTile(dc, *tile, xs[block], ys[block]);
     }
 }
 
 void PlayfieldSurface::tyhjenna(const GameState& state)
 {
     WindowDc dc(window);
-    copyTile(dc.get(), Tile::tyhja, state.x1, state.y1);
-    copyTile(dc.get(), Tile::tyhja, state.x2, state.y2);
-    copyTile(dc.get(), Tile::tyhja, state.x3, state.y3);
+    copyTile(dc, Tile::tyhja, state.x1, state.y1);
+    copyTile(dc, Tile::tyhja, state.x2, state.y2);
+    copyTile(dc, Tile::tyhja, state.x3, state.y3);
 }
 
-void PlayfieldSurface::copyTile(HDC dc, Tile tile, std::int16_t x, std::int16_t y) const
+void PlayfieldSurface::copyTile(WindowDc& dc, Tile tile, std::int16_t x, std::int16_t y)
 {
-    const int cell = tiles.cellPixels();
-    BitBlt(dc, scale.pixels(x), scale.pixels(y), cell, cell, tiles.holder(tile), 0, 0, SRCCOPY);
+    std::optional<Tile>* cell = shownAt(x, y);
+    if (cell == nullptr)
+        shown = {};
+    else if (*cell == tile)
+        return;
+    const int size = tiles.cellPixels();
+    const bool copied = BitBlt(dc.get(), scale.pixels(x), scale.pixels(y), size, size, tiles.holder(tile), 0, 0,
+                               SRCCOPY) != 0;
+    if (cell != nullptr)
+        *cell = copied ? std::optional<Tile>(tile) : std::nullopt;
+}
+
+// The cell at these design pixels, or nothing for a place that is not exactly one cell.
+std::optional<Tile>* PlayfieldSurface::shownAt(std::int16_t x, std::int16_t y)
+{
+    if (x < 0 || y < 0 || x % kCellPixels != 0 || y % kCellPixels != 0)
+        return nullptr;
+    const int col = x / kCellPixels;
+    const int row = y / kCellPixels;
+    if (col >= kCols || row >= kRows)
+        return nullptr;
+    return &shown[std::size_t(row)][std::size_t(col)];
 }
 
 }  // namespace kevora

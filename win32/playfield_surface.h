@@ -2,12 +2,14 @@
 
 #include <windows.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
 
 #include "display_scale.h"
 #include "game_state.h"
+#include "gdi_handles.h"
 #include "tile_set.h"
 
 namespace kevora {
@@ -40,12 +42,18 @@ private:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void onPaint();
 
-    void copyTile(HDC dc, Tile tile, std::int16_t x, std::int16_t y) const;
+    void copyTile(WindowDc& dc, Tile tile, std::int16_t x, std::int16_t y);
+    std::optional<Tile>* shownAt(std::int16_t x, std::int16_t y);
 
     DisplayScale scale;
     TileSet tiles;
     HWND window = nullptr;
     std::function<void()> repaintHandler;
+    // The tile each cell was last given, row by row, so that a redraw copies only
+    // the cells whose tile changes (a lock redraws the whole board, and all but a
+    // few cells already show their tile). Unknown until drawn, and forgotten on every
+    // paint: the windowing system may have wiped any part of the window.
+    std::array<std::array<std::optional<Tile>, kCols>, kRows> shown{};
 };
 
 // The tile a board cell's colour code is drawn with; codes outside 0..3 have none.

@@ -3,10 +3,11 @@
 namespace kevora {
 
 bool registerWindowClass(HINSTANCE instance, const wchar_t* name, WNDPROC procedure, HBRUSH background,
-                         HICON icon, HICON smallIcon)
+                         HICON icon, HICON smallIcon, UINT style)
 {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
+    windowClass.style = style;
     windowClass.lpfnWndProc = procedure;
     windowClass.hInstance = instance;
     windowClass.hIcon = icon;

@@ -7,7 +7,7 @@ namespace kevora {
 // Registers a window class of this program; every class has its own window
 // procedure. Returns false when the class could not be registered.
 bool registerWindowClass(HINSTANCE instance, const wchar_t* name, WNDPROC procedure, HBRUSH background,
-                         HICON icon, HICON smallIcon);
+                         HICON icon, HICON smallIcon, UINT style = 0);
 
 // The object a window was created for: taken from CreateWindowExW's last argument
 // when the window is born, kept in the window's user data after that. Nothing

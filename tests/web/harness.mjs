@@ -56,6 +56,11 @@ export async function openGame(env, { context, before, beforeArg, ticksFaster = 
   if (viewport) await page.setViewport(viewport);
   page.errors = [];
   page.on('pageerror', (error) => page.errors.push(error.message));
+  // What went wrong on the way, should the game never become ready.
+  const troubles = [];
+  page.on('console', (message) => { if (message.type() === 'error') troubles.push(`console: ${message.text()}`); });
+  page.on('requestfailed', (request) => troubles.push(`request failed: ${request.url()} ${request.failure()?.errorText}`));
+  page.on('response', (response) => { if (response.status() >= 400) troubles.push(`${response.status()}: ${response.url()}`); });
   if (ticksFaster !== 1) {
     // Only the clock goes faster, so a whole game fits in a test.
     await page.evaluateOnNewDocument((factor) => {
@@ -65,7 +70,13 @@ export async function openGame(env, { context, before, beforeArg, ticksFaster = 
   }
   if (before) await page.evaluateOnNewDocument(before, beforeArg);
   await page.goto(env.url);
-  await page.waitForSelector('html[data-ready]');
+  try {
+    await page.waitForSelector('html[data-ready]');
+  } catch (error) {
+    const pending = await page.evaluate(() => performance.getEntriesByType('resource')
+      .filter((entry) => entry.responseEnd === 0).map((entry) => entry.name)).catch(() => []);
+    throw new Error(`the game did not become ready: ${[...page.errors, ...troubles, ...pending.map((name) => `unanswered: ${name}`)].join('; ') || 'no error, no failed or unanswered request'}`, { cause: error });
+  }
   // The score shows once the game has started; a fast clock may already have raised it.
   await page.waitForFunction(() => document.getElementById('Scr').textContent !== '');
   return page;

@@ -20,10 +20,15 @@ export class AudioOut {
     this.#files.forEach((bytes, effect) => bytes && this.#decode(effect));
   }
 
+  // False before the player's first key or click.
+  mayPlay() {
+    return this.#context !== null && navigator.userActivation?.hasBeenActive === true;
+  }
+
   // 1 once the sound has played to its end, 0 when no sound may play yet, -1 when the
   // browser cannot play the file.
   async playToEnd(effect) {
-    if (!this.#context || !navigator.userActivation?.hasBeenActive) return 0;
+    if (!this.mayPlay()) return 0;
     const buffer = await this.#buffers[effect];
     if (!buffer) return -1;
     this.#playing += 1;
@@ -46,7 +51,7 @@ export class AudioOut {
 
   // The short alert that stands in for a sound that cannot be played; nothing waits for it.
   alert() {
-    if (!this.#context || !navigator.userActivation?.hasBeenActive) return;
+    if (!this.mayPlay()) return;
     const context = this.#context;
     this.#playing += 1;
     context.resume().then(() => {
