@@ -35,18 +35,25 @@ class Surface {
   #canvas;
   #context;
   #tiles;
+  // The playfield's size in CSS pixels, as the page gives it to the canvas. Taken
+  // from the canvas's own attributes, not from its layout: asking for the layout
+  // would lay out the whole page (its fonts most of all) before the first piece.
+  #width;
+  #height;
   ratio = 1;
 
   constructor(canvas, tiles) {
     this.#canvas = canvas;
     this.#tiles = tiles;
+    this.#width = canvas.width;
+    this.#height = canvas.height;
     this.fit();
   }
 
   fit() {
     this.ratio = Math.max(1, Math.floor(window.devicePixelRatio || 1));
-    this.#canvas.width = this.#canvas.clientWidth * this.ratio;
-    this.#canvas.height = this.#canvas.clientHeight * this.ratio;
+    this.#canvas.width = this.#width * this.ratio;
+    this.#canvas.height = this.#height * this.ratio;
     // A desynchronized canvas goes to the screen without a repaint of the page:
     // an idle game's once-a-second step then costs a third of the time.
     this.#context = this.#canvas.getContext('2d', { alpha: false, desynchronized: true });
