@@ -1,8 +1,8 @@
 #!/bin/bash
 # The playfield shows the game's own tiles pixel for pixel wherever the piece goes:
 # moved to the left wall, its colours cycled, pushed against the right wall, and a
-# fresh piece after New Game (F2) on an emptied board. The pieces' colours are
-# queued, so every tile is known.
+# fresh piece after New Game (F2) on an emptied board, and all of it again after the
+# playfield was wiped. The pieces' colours are queued, so every tile is known.
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/wine_session.sh"
 begin_session
@@ -36,4 +36,35 @@ xdotool windowactivate --sync "$main_id"
 sleep 0.5
 shot restored
 [ "$(row_showing restored 0023100)" = "$third" ] || fail "the playfield is not redrawn the same after being restored"
+
+# The piece dropped and landed, the next one paused at the top, the playfield is
+# wiped from outside (its background erased and a repaint asked for, as when it is
+# uncovered on Windows; Wine keeps an image of the window, so the restore above
+# may have asked for none): every cell is drawn again, the landed ones too.
+landed_board() {  # row of the new piece: eleven rows
+    local r
+    for r in 1 2 3 4 5 6 7 8 9 10; do
+        if [ "$r" = "$1" ]; then echo 0031200; else echo 0000000; fi
+    done
+    echo 0023100
+}
+row_of_new_piece() {  # screenshot name
+    local r
+    for r in 1 2 3; do
+        mapfile -t rows < <(landed_board "$r")
+        [ "$(field_difference "$1" "${rows[@]}")" = 0 ] && { echo "$r"; return 0; }
+    done
+    return 1
+}
+keys "$main_id" p Down Down Down Down Down Down Down Down Down Down Down
+sleep 1.3
+# The first tick after a lock steps the new piece even when paused.
+keys "$main_id" p
+sleep 1.3
+shot landed
+fourth=$(row_of_new_piece landed) || fail "the landed piece and the next one do not show tiles 2, 3, 1 and 3, 1, 2 exactly"
+"$WINE" "$KEVORA_WIPE_PLAYFIELD_EXE" >"$scratch/wipe.log" 2>&1 || fail "the playfield could not be wiped: $(cat "$scratch/wipe.log")"
+sleep 0.5
+shot wiped
+[ "$(row_of_new_piece wiped)" = "$fourth" ] || fail "the playfield is not drawn again the same after being wiped"
 echo "PASS"
