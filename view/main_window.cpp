@@ -158,6 +158,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Paint && watched == client) {
         repaintPlayfield();
+        // Once the first picture is drawn, SDL loads beside the game, so neither the
+        // start nor the first sound waits for its libraries.
+        sound.prepare();
         return false;
     }
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())

@@ -9,10 +9,12 @@
 
 #include <chrono>
 #include <string_view>
+#include <system_error>
 #include <thread>
 
 #include "program_folder.h"
 #include "regular_file.h"
+#include "sdl_audio_library.h"
 #include "sound_check.h"
 
 namespace kevora {
@@ -90,7 +92,7 @@ SoundPlayer::~SoundPlayer()
 {
     closeDevice();
     if (audioAwake)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        sdl->quitSubSystem(SDL_INIT_AUDIO);
 }
 
 QString SoundPlayer::fileName(SoundEffect effect)
@@ -120,7 +122,9 @@ SoundPlayer::Outcome SoundPlayer::playPath(const std::string& path)
 
 SoundPlayer::Outcome SoundPlayer::playBytes(const QByteArray& wav)
 {
-    std::optional<DecodedSound> sound = decode(wav);
+    if (!loadSdl())
+        return fallBack();
+    std::optional<DecodedSound> sound = decode(*sdl, wav);
     if (!sound || !wakeAudio() || !playDecoded(std::move(*sound)))
         return fallBack();
     return Outcome::Played;
@@ -128,27 +132,53 @@ SoundPlayer::Outcome SoundPlayer::playBytes(const QByteArray& wav)
 
 std::optional<DecodedSound> SoundPlayer::decode(const QByteArray& wav)
 {
+    const SdlAudioLibrary library;
+    if (!library.loaded())
+        return std::nullopt;
+    return decode(library, wav);
+}
+
+std::optional<DecodedSound> SoundPlayer::decode(const SdlAudioLibrary& sdl, const QByteArray& wav)
+{
     if (!SoundCheck::plays(std::string_view(wav.constData(), std::size_t(wav.size()))))
         return std::nullopt;
     const QByteArray honest = withChunkSizesCutToFile(wav);
-    SDL_RWops* stream = SDL_RWFromConstMem(honest.constData(), int(honest.size()));
+    SDL_RWops* stream = sdl.rwFromConstMem(honest.constData(), int(honest.size()));
     if (stream == nullptr)
         return std::nullopt;
     SDL_AudioSpec spec{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV_RW(stream, 1, &spec, &buffer, &length) == nullptr)
+    if (sdl.loadWavRw(stream, 1, &spec, &buffer, &length) == nullptr)
         return std::nullopt;
     DecodedSound sound;
     sound.frequency = spec.freq;
     sound.format = spec.format;
     sound.channels = spec.channels;
     sound.samples.assign(buffer, buffer + length);
-    SDL_FreeWAV(buffer);
+    sdl.freeWav(buffer);
     // What is played is what SDL made of the file, so the same limits hold for it.
     if (!SoundCheck::withinLimits({sound.frequency, sound.channels, sound.seconds()}))
         return std::nullopt;
     return sound;
+}
+
+void SoundPlayer::prepare()
+{
+    if (sdl || sdlLoading.valid())
+        return;
+    try {
+        sdlLoading = std::async(std::launch::async, [] { return std::make_unique<SdlAudioLibrary>(); });
+    } catch (const std::system_error&) {
+        // No thread to spare: the first sound loads SDL itself.
+    }
+}
+
+bool SoundPlayer::loadSdl()
+{
+    if (!sdl)
+        sdl = sdlLoading.valid() ? sdlLoading.get() : std::make_unique<SdlAudioLibrary>();
+    return sdl->loaded();
 }
 
 bool SoundPlayer::wakeAudio()
@@ -156,8 +186,8 @@ bool SoundPlayer::wakeAudio()
     if (!audioAwake) {
         // SDL would otherwise catch the interrupt and termination signals and turn
         // them into quit events nobody reads, leaving a game that cannot be stopped.
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        audioAwake = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        sdl->setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        audioAwake = sdl->initSubSystem(SDL_INIT_AUDIO) == 0;
     }
     return audioAwake;
 }
@@ -193,7 +223,7 @@ bool SoundPlayer::deviceFits(const DecodedSound& sound) const
 {
     // A device that was lost (a sound server restarted, a headset pulled) reads as
     // stopped; it takes nothing more and must be opened again.
-    return device != 0 && SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_PLAYING &&
+    return device != 0 && sdl->getAudioDeviceStatus(device) == SDL_AUDIO_PLAYING &&
            deviceFrequency == sound.frequency && deviceFormat == sound.format && deviceChannels == sound.channels;
 }
 
@@ -209,7 +239,7 @@ bool SoundPlayer::openDevice(const DecodedSound& sound)
     wanted.userdata = feed.get();
     SDL_AudioSpec obtained{};
     // No format changes allowed: SDL converts the file's samples for the hardware.
-    device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    device = sdl->openAudioDevice(nullptr, 0, &wanted, &obtained, 0);
     if (device == 0) {
         feed.reset();
         return false;
@@ -222,7 +252,7 @@ bool SoundPlayer::openDevice(const DecodedSound& sound)
     idleClose.setInterval(idleWaits.prompt);
     // Unpaused once and never paused again: pausing takes the lock the device's
     // thread holds while it waits in the feed for the next sound.
-    SDL_PauseAudioDevice(device, 0);
+    sdl->pauseAudioDevice(device, 0);
     return true;
 }
 
@@ -232,7 +262,7 @@ void SoundPlayer::closeDevice()
     if (device == 0)
         return;
     feed->release();
-    SDL_CloseAudioDevice(device);
+    sdl->closeAudioDevice(device);
     device = 0;
     feed.reset();
 }

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,8 @@
 #include "sound_feed.h"
 
 namespace kevora {
+
+class SdlAudioLibrary;
 
 // A WAV file decoded into raw samples in the file's own format.
 struct DecodedSound {
@@ -28,21 +31,26 @@ struct DecodedSound {
 
 // How long the device stays open without a sound before it closes.
 struct DeviceIdleWaits {
-    // A device that played its first sound at once: long enough for a run of
-    // rotations, short enough that quiet play does not keep a sound server awake.
-    std::chrono::milliseconds prompt{1000};
+    // A device that played its first sound at once. Queued presses and a held key's
+    // repeats come faster than a rotation's sound, so each next sound is asked for
+    // within a millisecond or two of the last one's end; taps of about six a second
+    // leave up to a tenth of a second between sounds. Any longer and quiet play pays
+    // a sound server for an open stream, tens of milliseconds of its CPU a second,
+    // while opening again costs such a device little.
+    std::chrono::milliseconds prompt{100};
     // A device that waited before it played its first sound, as a sound server's null
     // sink does until the end of its two-second block: opening it again would hold
-    // the game that long, so it stays open through play at the slowest speed, whose
-    // locks come about ten seconds apart.
+    // the game that long at the next sound, so it stays open through play at the
+    // slowest speed, whose locks come about ten seconds apart.
     std::chrono::milliseconds late{15000};
 };
 
 // Plays the game's sound effects, holding the caller until the sound has finished.
-// The audio system is woken and the device opened at the first sound, never at
-// start-up. The device then stays open, idle inside the feed between sounds, so a
-// sound costs its own length and the device's latency, not an open and a close.
-// It closes after a while without sounds, which lets a sound server rest (an open
+// SDL is loaded after `prepare` or else at the first sound, never as the program starts;
+// the audio system is woken and the device opened at the first sound. The device
+// then stays open, idle inside the feed between sounds, so a sound costs its own
+// length and the device's latency, not an open and a close. It closes after a
+// while without sounds, which lets a sound server rest (an open
 // device wakes it every buffer, tens of milliseconds of its CPU a second), and opens
 // again for a sound in another format or after it was lost.
 //
@@ -61,6 +69,9 @@ public:
 
     static QString fileName(SoundEffect effect);
 
+    // Starts loading SDL on a thread of its own, once, so that the first sound need
+    // not hold the game while it loads.
+    void prepare();
     Outcome play(SoundEffect effect);
     Outcome playFile(const QString& path);
     Outcome playPath(const std::string& path);
@@ -72,6 +83,8 @@ public:
     static std::optional<DecodedSound> decode(const QByteArray& wav);
 
 private:
+    static std::optional<DecodedSound> decode(const SdlAudioLibrary& sdl, const QByteArray& wav);
+    bool loadSdl();
     bool wakeAudio();
     bool playDecoded(DecodedSound sound);
     bool deviceFits(const DecodedSound& sound) const;
@@ -82,6 +95,8 @@ private:
 
     // As bytes: the program's folder need not have a name that is valid text.
     std::string folder;
+    std::unique_ptr<SdlAudioLibrary> sdl;  // none until the first sound
+    std::future<std::unique_ptr<SdlAudioLibrary>> sdlLoading;  // from `prepare` to the first sound
     bool audioAwake = false;
     std::uint32_t device = 0;  // an SDL audio device id; 0 while none is open
     int deviceFrequency = 0;

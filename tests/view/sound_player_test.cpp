@@ -43,6 +43,7 @@ class SoundPlayerTest : public QObject {
 
 private slots:
     void playingHoldsTheCallerForTheSoundsLength();
+    void theGamesSoundsArePlayedWholeOneAfterAnother_data();
     void theGamesSoundsArePlayedWholeOneAfterAnother();
     void aFileReplacedWhilePlayingIsHeardNextTime();
     void aSoundInAnotherFormatIsPlayedWhole();
@@ -136,15 +137,26 @@ QString playedInOrder(const QByteArray& played, const QList<QByteArray>& sounds,
     return onlySilence(at, played.size()) ? QString() : QStringLiteral("something other than silence after the last sound");
 }
 
+void SoundPlayerTest::theGamesSoundsArePlayedWholeOneAfterAnother_data()
+{
+    QTest::addColumn<int>("prepares");
+    QTest::newRow("SDL loaded by the first sound") << 0;
+    QTest::newRow("SDL loading before it") << 1;
+    QTest::newRow("SDL asked for twice before it") << 2;
+}
+
 void SoundPlayerTest::theGamesSoundsArePlayedWholeOneAfterAnother()
 {
     // The device stays open from one sound to the next: each must still be played
     // to its last sample, and the next start only after it.
+    QFETCH(int, prepares);
     DiskOutput output;
     const QByteArray rotation = assetBytes(QStringLiteral("snd1.wav"));
     const QByteArray lock = assetBytes(QStringLiteral("snd2.wav"));
     {
         SoundPlayer player(QStringLiteral(KEVORA_ASSETS_DIR));
+        for (int i = 0; i < prepares; ++i)
+            player.prepare();
         QCOMPARE(player.play(SoundEffect::Rotate), SoundPlayer::Outcome::Played);
         QCOMPARE(player.play(SoundEffect::Lock), SoundPlayer::Outcome::Played);
         QCOMPARE(player.play(SoundEffect::Rotate), SoundPlayer::Outcome::Played);
