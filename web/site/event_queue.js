@@ -36,20 +36,28 @@ export class EventQueue {
 
   get busy() { return this.#running; }
 
-  async #drain() {
+  // An event that has ended on return lets the next one run at once; one that hands
+  // back a promise holds the queue until it settles.
+  #drain() {
     if (this.#running) return;
     this.#running = true;
-    try {
-      while (this.#waiting.length > 0) {
-        const event = this.#waiting.shift();
-        try {
-          await event.run();
-        } catch (error) {
-          console.error(error);
-        }
+    while (this.#waiting.length > 0) {
+      const event = this.#waiting.shift();
+      let result;
+      try {
+        result = event.run();
+      } catch (error) {
+        console.error(error);
+        continue;
       }
-    } finally {
-      this.#running = false;
+      if (typeof result?.then === 'function') {
+        result.then(undefined, (error) => console.error(error)).then(() => {
+          this.#running = false;
+          this.#drain();
+        });
+        return;
+      }
     }
+    this.#running = false;
   }
 }
