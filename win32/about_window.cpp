@@ -17,7 +17,8 @@ constexpr COLORREF kGreen = RGB(0, 255, 0);
 
 bool AboutWindow::registerClass(HINSTANCE instance)
 {
-    return registerWindowClass(instance, kClassName, &AboutWindow::windowProc,
+    return isRegistered(instance, kClassName)
+        || registerWindowClass(instance, kClassName, &AboutWindow::windowProc,
                                reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), loadIcon(instance, IDI_EXCLAMATION_MARK, false),
                                loadIcon(instance, IDI_EXCLAMATION_MARK, true));
 }
@@ -40,6 +41,7 @@ void AboutWindow::show()
     const RECT frame = windowRectForClient(scale.pixels(kClientArea.left), scale.pixels(kClientArea.top),
                                            scale.pixels(kClientArea.right - kClientArea.left),
                                            scale.pixels(kClientArea.bottom - kClientArea.top), kStyle, kExStyle, false);
+    registerClass(instance);
     // Owned by the hidden window: no task-bar button, and it outlives the game window.
     CreateWindowExW(kExStyle, kClassName, L"About KVR", kStyle, frame.left, frame.top, frame.right - frame.left,
                     frame.bottom - frame.top, windows.hiddenOwner(), nullptr, instance, this);

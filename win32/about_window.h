@@ -11,6 +11,8 @@ namespace kevora {
 // `Form2`, "About KVR": modeless, one at a time, closed by OK or its close box.
 class AboutWindow {
 public:
+    // Once, on the first call; the window registers it when it first opens, if
+    // nothing has before.
     static bool registerClass(HINSTANCE instance);
 
     AboutWindow(HINSTANCE instance, const DisplayScale& scale, OpenWindows& windows);

@@ -20,7 +20,8 @@ constexpr const wchar_t* kRanks[] = {L"1.", L"2.", L"3.", L"4."};
 
 bool HighScoreWindow::registerClass(HINSTANCE instance)
 {
-    return registerWindowClass(instance, kClassName, &HighScoreWindow::windowProc,
+    return isRegistered(instance, kClassName)
+        || registerWindowClass(instance, kClassName, &HighScoreWindow::windowProc,
                                reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), loadIcon(instance, IDI_EXCLAMATION_MARK, false),
                                loadIcon(instance, IDI_EXCLAMATION_MARK, true));
 }
@@ -46,6 +47,7 @@ void HighScoreWindow::open(const HighScoreTable& table)
     const RECT frame = windowRectForClient(scale.pixels(kClientArea.left), scale.pixels(kClientArea.top),
                                            scale.pixels(kClientArea.right - kClientArea.left),
                                            scale.pixels(kClientArea.bottom - kClientArea.top), kStyle, 0, false);
+    registerClass(instance);
     CreateWindowExW(0, kClassName, L"Highscore", kStyle, frame.left, frame.top, frame.right - frame.left,
                     frame.bottom - frame.top, nullptr, nullptr, instance, this);
     if (window == nullptr)

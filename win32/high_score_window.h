@@ -15,6 +15,8 @@ namespace kevora {
 // apart from the game window, and only the player closes it.
 class HighScoreWindow {
 public:
+    // Once, on the first call; the window registers it when it first opens, if
+    // nothing has before.
     static bool registerClass(HINSTANCE instance);
 
     HighScoreWindow(HINSTANCE instance, const DisplayScale& scale, OpenWindows& windows);

@@ -17,6 +17,7 @@ constexpr RECT kClientArea{165, 123, 165 + 369, 123 + 368};
 constexpr int kScreenLeft = 8;
 constexpr int kScreenTop = 8;
 constexpr UINT_PTR kKello = 1;
+constexpr UINT kAfterFirstPaint = WM_APP;
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kGreen = RGB(0, 255, 0);
 constexpr COLORREF kYellow = RGB(255, 255, 0);
@@ -37,15 +38,14 @@ bool MainWindow::registerClass(HINSTANCE instance)
     return registerWindowClass(instance, kClassName, &MainWindow::windowProc,
                                reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), loadIcon(instance, IDI_KEVORA, false),
                                loadIcon(instance, IDI_KEVORA, true))
-        && PlayfieldSurface::registerClass(instance) && AboutWindow::registerClass(instance)
-        && HighScoreWindow::registerClass(instance);
+        && PlayfieldSurface::registerClass(instance);
 }
 
 MainWindow::MainWindow(HINSTANCE instance, const DisplayScale& scale, OpenWindows& windows, RandomSource* random)
     : instance(instance), scale(scale), windows(windows), game(*this, random != nullptr ? *random : clockRandom),
       sound(programFolder()), screen(instance, scale), about(instance, scale, windows),
       scoreWindow(instance, scale, windows), scoreDialogs(instance, scoreWindow),
-      highScores(HighScoreFile::placeAtStartUp(scoreFile), scoreFile, scoreDialogs), logoFont(gameFont(63, false, scale)),
+      logoFont(gameFont(63, false, scale)),
       smallFont(gameFont(51, false, scale)), messageFont(gameFont(72, true, scale)),
       accelerators(LoadAcceleratorsW(instance, MAKEINTRESOURCEW(IDR_ACCELERATORS)))
 {
@@ -66,6 +66,7 @@ bool MainWindow::open(int showCommand)
     // input context first, and the window reaches the screen about 30 ms later.
     SetFocus(screen.handle());
     UpdateWindow(window);
+    PostMessageW(window, kAfterFirstPaint, 0, 0);
     return true;
 }
 
@@ -89,6 +90,9 @@ LRESULT MainWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_TIMER:
         onTimer(wParam);
         return 0;
+    case kAfterFirstPaint:
+        afterFirstPaint();
+        return 0;
     case WM_CTLCOLORSTATIC:
         return labelColours(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     case WM_DESTROY:
@@ -109,6 +113,26 @@ void MainWindow::onCreate()
     buildLabels();
     SetTimer(window, kKello, interval, nullptr);
     runRules([this] { game.startUp(); });
+}
+
+// What nothing needs before the window is on the screen, done once it is: the icons
+// of two more window classes, the About window's hidden owner and the probe of the
+// program folder held the game window back by a few milliseconds under Wine.
+// Whatever needs one of these first makes it itself.
+void MainWindow::afterFirstPaint()
+{
+    windows.hiddenOwner();
+    AboutWindow::registerClass(instance);
+    HighScoreWindow::registerClass(instance);
+    scores();
+}
+
+HighScores& MainWindow::scores()
+{
+    // Choosing the place probes the program folder with a file of its own.
+    if (!highScores)
+        highScores.emplace(HighScoreFile::placeAtStartUp(scoreFile), scoreFile, scoreDialogs);
+    return *highScores;
 }
 
 void MainWindow::buildLabels()
@@ -234,17 +258,17 @@ void MainWindow::highScoreUpdate(const GameState& state)
     // The name prompt is modal over this window: no key or menu command reaches the
     // game until it is answered, and the ticks its message loop lets through are
     // dropped by the guard, since this runs inside a tick.
-    highScores.update(std::int64_t(state.score));
+    scores().update(std::int64_t(state.score));
 }
 
 void MainWindow::showHighScoreWindow()
 {
-    highScores.show();
+    scores().show();
 }
 
 void MainWindow::clearHighScores()
 {
-    highScores.clear();
+    scores().clear();
 }
 
 }  // namespace kevora

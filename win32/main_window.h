@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <optional>
 
 #include "about_window.h"
 #include "clock_random.h"
@@ -59,6 +60,9 @@ private:
     void onCommand(WPARAM wParam);
     void onTimer(WPARAM wParam);
     void onDestroy();
+    void afterFirstPaint();
+    // The high-score commands, made on first use.
+    HighScores& scores();
 
     void buildLabels();
     bool isOurs(HWND target) const;
@@ -81,7 +85,7 @@ private:
     HighScoreWindow scoreWindow;
     HighScoreFile scoreFile;
     HighScoreDialogs scoreDialogs;
-    HighScores highScores;
+    std::optional<HighScores> highScores;
     Font logoFont;
     Font smallFont;
     Font messageFont;

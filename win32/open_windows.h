@@ -18,9 +18,11 @@ public:
     // Ends the message loop when this was the last one.
     void closed();
 
-    HWND hiddenOwner() const { return owner; }
+    // Made on first use: no window of the program needs it before the first paint.
+    HWND hiddenOwner();
 
 private:
+    HINSTANCE instance;
     int count = 0;
     HWND owner = nullptr;
 };

@@ -18,6 +18,13 @@ bool registerWindowClass(HINSTANCE instance, const wchar_t* name, WNDPROC proced
     return RegisterClassExW(&windowClass) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
 }
 
+bool isRegistered(HINSTANCE instance, const wchar_t* name)
+{
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    return GetClassInfoExW(instance, name, &windowClass) != FALSE;
+}
+
 RECT windowRectForClient(int left, int top, int clientWidth, int clientHeight, DWORD style, DWORD exStyle,
                          bool hasMenu)
 {

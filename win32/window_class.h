@@ -9,6 +9,9 @@ namespace kevora {
 bool registerWindowClass(HINSTANCE instance, const wchar_t* name, WNDPROC procedure, HBRUSH background,
                          HICON icon, HICON smallIcon, UINT style = 0);
 
+// Whether this program has registered the class already.
+bool isRegistered(HINSTANCE instance, const wchar_t* name);
+
 // The object a window was created for: taken from CreateWindowExW's last argument
 // when the window is born, kept in the window's user data after that. Nothing
 // before WM_NCCREATE has an object.
