@@ -30,8 +30,10 @@ export WINEDEBUG=-all,+winmm
 start_game "$folder/$(basename "$KEVORA_QUEUED_EXE")" "${game_to_end_colours[@]}"
 started=$SECONDS
 keys "$main_id" Up Up Up
-prompt=$(play_until_prompt 60) || fail "the game did not end with a window titled Highscore"
-[ $((SECONDS - started)) -lt 30 ] || fail "the game took $((SECONDS - started)) s to end: something held it"
+prompt=$(play_until_prompt 90) || fail "the game did not end with a window titled Highscore"
+# About 10 s unhindered; a loaded machine's Wine has taken 30. Each sound held to
+# its end would hold the game ten minutes, the FIFO for ever.
+[ $((SECONDS - started)) -lt 60 ] || fail "the game took $((SECONDS - started)) s to end: something held it"
 sleep 0.5
 shot message
 grep -a -q 'trace:winmm:MULTIMEDIA_PlaySound' "$scratch/game.log" && fail "a sound the game should not play was played"
