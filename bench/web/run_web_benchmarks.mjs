@@ -109,11 +109,15 @@ try {
     // and one that moves a tile a cell a second as the game's clock does.
     const idleFloor = await idleCpu(env, 'floor/');
     const tickingFloor = await idleCpu(env, 'floor/ticking/');
+    // ... and one that also shows a score two points higher each time the tile lands,
+    // which is all the game itself shows change while it plays with no input.
+    const scoringFloor = await idleCpu(env, 'floor/scoring/');
     figures = [
       { figure: 'page weight without the font, gzipped', unit: 'KB', value: weight, target: 100 },
       { figure: 'navigation to the first piece drawn', unit: 'ms', value: floor + over, floor, target: floor + 100 },
       { figure: 'CPU while playing with no input', unit: 'ms/s', value: idle.cpu, floor: idleFloor.cpu, target: 1 },
       { figure: 'CPU of a page moving one tile a second', unit: 'ms/s', value: tickingFloor.cpu, target: null },
+      { figure: 'CPU of that page showing a score as well', unit: 'ms/s', value: scoringFloor.cpu, target: null },
       { figure: 'animation frames asked for while idle', unit: 'frames', value: idle.frames, target: 0 },
     ];
   } finally {
