@@ -163,6 +163,32 @@ test('the menus work by mouse and by Alt with the access keys', async () => {
   await page.close();
 });
 
+// Each item reads as its words do: the underlined access letter sits against the
+// letters beside it, and F2 stands apart at the right.
+test('the menu items show their captions whole, with the access letter in its word', async () => {
+  const page = await openGame(env, stillClock);
+  for (const menu of ['#gme', '#hgh']) {
+    await page.click(`${menu} .menu-title`);
+    const items = await page.$$eval(`${menu} [role=menuitem]`, (buttons) => buttons.map((button) => {
+      const letter = button.querySelector('u');
+      const edge = (node, side) => { const range = document.createRange(); range.selectNodeContents(node); return range.getBoundingClientRect()[side]; };
+      const before = letter.previousSibling && edge(letter.previousSibling, 'right');
+      const after = letter.nextSibling && edge(letter.nextSibling, 'left');
+      const box = letter.getBoundingClientRect();
+      return { caption: button.textContent, gaps: [before === null ? 0 : box.left - before, after === null ? 0 : after - box.right] };
+    }));
+    for (const { caption, gaps } of items)
+      for (const gap of gaps) assert.ok(Math.abs(gap) < 0.5, `"${caption}": ${gap.toFixed(1)} px between the access letter and its word`);
+    if (menu === '#gme') {
+      const captionRight = await page.$eval('#new .caption', (c) => c.getBoundingClientRect().right);
+      const shortcutLeft = await page.$eval('#new .shortcut', (c) => c.getBoundingClientRect().left);
+      assert.ok(shortcutLeft - captionRight >= 16, 'F2 stands apart from "New Game"');
+    }
+    await page.keyboard.press('Escape');
+  }
+  await page.close();
+});
+
 test('the main window\'s close box stops play as Exit does, and leaves About open', async () => {
   const page = await openGame(env, stillClock);
   await page.click('#gme .menu-title');
