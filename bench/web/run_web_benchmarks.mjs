@@ -85,7 +85,8 @@ async function idleCpu(env, path) {
   const frames = (await page.evaluate(() => window.framesAsked)) - framesBefore;
   const seconds = after.Timestamp - before.Timestamp;
   await page.close();
-  return { cpu: ((after.TaskDuration - before.TaskDuration) * 1000) / seconds, frames };
+  const perSecond = (name) => ((after[name] - before[name]) * 1000) / seconds;
+  return { cpu: perSecond('TaskDuration'), script: perSecond('ScriptDuration'), frames };
 }
 
 const work = await mkdtemp(join(tmpdir(), 'kevora-web-bench-'));
@@ -116,6 +117,7 @@ try {
       { figure: 'page weight without the font, gzipped', unit: 'KB', value: weight, target: 100 },
       { figure: 'navigation to the first piece drawn', unit: 'ms', value: floor + over, floor, target: floor + 100 },
       { figure: 'CPU while playing with no input', unit: 'ms/s', value: idle.cpu, floor: idleFloor.cpu, target: 1 },
+      { figure: 'of which script (the page and the game)', unit: 'ms/s', value: idle.script, target: null },
       { figure: 'CPU of a page moving one tile a second', unit: 'ms/s', value: tickingFloor.cpu, target: null },
       { figure: 'CPU of that page showing a score as well', unit: 'ms/s', value: scoringFloor.cpu, target: null },
       { figure: 'animation frames asked for while idle', unit: 'frames', value: idle.frames, target: 0 },
