@@ -123,6 +123,32 @@ test('Clear writes the cleared table; an open window keeps its table until it is
   await page.close();
 });
 
+test('the high-score window is sizable by its corner, and its labels keep their places', async () => {
+  const page = await openGame(env, { ...storing(null), ticksFaster: 1e-6 });
+  await menu(page, 'hgh', 'shw');
+  await page.waitForSelector('#Form3');
+  const ids = ['#Form3-Label1', '#nme1', '#num4'];
+  const places = () => Promise.all(ids.map((id) => rectInClient(page, id, '#Form3-client')));
+  const before = await places();
+  const size = () => rectInClient(page, '#Form3-client', '#Form3-client');
+  const drag = async (dx, dy) => {
+    const { width, height } = await size();
+    const origin = await page.$eval('#Form3-client', (c) => { const r = c.getBoundingClientRect(); return { x: r.left, y: r.top }; });
+    await page.mouse.move(origin.x + width - 3, origin.y + height - 3);
+    await page.mouse.down();
+    await page.mouse.move(origin.x + width - 3 + dx, origin.y + height - 3 + dy, { steps: 5 });
+    await page.mouse.up();
+  };
+  await drag(60, 40);
+  assert.deepEqual(await size(), { left: 0, top: 0, width: 330, height: 226 });
+  const titleBar = await page.$eval('#Form3 .titlebar', (t) => t.getBoundingClientRect().width);
+  assert.ok(titleBar >= 330, 'the title bar spans the wider window');
+  await drag(-150, -120);
+  assert.deepEqual(await size(), { left: 0, top: 0, width: 180, height: 106 });
+  assert.deepEqual(await places(), before);
+  await page.close();
+});
+
 test('a malformed stored table is read as the desktop reads its file, and the next entry goes in by those rules', async () => {
   // LF endings, blanks around digits, a score that is no number, an empty name, two lines missing.
   const page = await openGame(env, storing('Zed\n 500 \nAmy\nlots\n\n 7\n'));

@@ -4,6 +4,14 @@
 // active one; clicking a window brings it to the front and activates it.
 const offsets = { Form2: [185 - 165, 161 - 123], Form3: [237 - 165, 209 - 123] };
 
+// The corner by which the player sizes a window with a sizable border.
+function onSizingCorner(event) {
+  const client = event.target.closest('.sizable > .client');
+  if (!client) return false;
+  const box = client.getBoundingClientRect();
+  return event.clientX >= box.right - 16 && event.clientY >= box.bottom - 16;
+}
+
 export class PageWindows {
   #desktop;
   #main;
@@ -98,10 +106,10 @@ export class PageWindows {
 
   #watch(frame) {
     frame.addEventListener('pointerdown', (event) => {
-      if (!event.target.closest('button, input, .menubar')) {
-        event.preventDefault();
-        this.#focus(frame);
-      }
+      if (event.target.closest('button, input, .menubar')) return;
+      // The browser sizes a sizable window by its corner only if the press is its own.
+      if (!onSizingCorner(event)) event.preventDefault();
+      this.#focus(frame);
     });
     const bar = frame.querySelector(':scope > .titlebar');
     bar?.addEventListener('pointerdown', (event) => this.#drag(frame, event));
