@@ -51,9 +51,11 @@ export async function startBrowser({ overrides = new Map(), deviceScaleFactor = 
 
 // A page with the game loaded and its first piece drawn. `before` runs in the page
 // before any of its own scripts (to watch or replace a browser facility).
-export async function openGame(env, { context, before, beforeArg, ticksFaster = 1, viewport } = {}) {
+// `prepare` gets the page before it loads (to intercept its requests).
+export async function openGame(env, { context, before, beforeArg, ticksFaster = 1, viewport, prepare } = {}) {
   const page = await (context ?? env.browser).newPage();
   if (viewport) await page.setViewport(viewport);
+  if (prepare) await prepare(page);
   page.errors = [];
   page.on('pageerror', (error) => page.errors.push(error.message));
   // What went wrong on the way, should the game never become ready.

@@ -94,3 +94,34 @@ test('with the network cut, a reload still loads and plays the game from the ser
     await own.close();
   }
 });
+
+test('a tile request the network drops is asked for again, and the game shows', async () => {
+  // A browser of its own: once a page has played, its service worker answers the
+  // tiles from its cache and no request reaches the network.
+  const own = await startBrowser();
+  try {
+    const dropped = new Set();
+    const page = await openGame(own, {
+      ticksFaster: stillClock,
+      prepare: async (page) => {
+        await page.setRequestInterception(true);
+        page.on('request', (request) => {
+          const name = new URL(request.url()).pathname;
+          if (['/tyhja.png', '/b2.png'].includes(name) && !dropped.has(name)) {
+            dropped.add(name);
+            request.abort('connectionreset');
+          } else {
+            request.continue();
+          }
+        });
+      },
+    });
+    assert.deepEqual([...dropped].sort(), ['/b2.png', '/tyhja.png']);
+    const grid = await playfieldCells(page, 1);
+    assert.ok(grid.flat().every((tile) => tile >= 0), 'every cell shows an exact tile');
+    assert.equal(pieceColumns(grid).length, 3);
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await own.close();
+  }
+});

@@ -15,9 +15,21 @@ const keyP = 80;
 const newGameCommand = 0;
 const exitCommand = 3;
 
+// Without all four tiles there is no game to show, so a tile whose request the
+// browser or the network drops is asked for again, twice at most.
+const tileRequests = 3;
+
 async function loadTile(name) {
-  const response = await fetch(name);
-  return createImageBitmap(await response.blob(), { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+  for (let request = 1; ; ++request) {
+    let body;
+    try {
+      body = await (await fetch(name)).blob();
+    } catch (error) {
+      if (request === tileRequests) throw error;
+      continue;
+    }
+    return createImageBitmap(body, { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
+  }
 }
 
 async function loadBytes(name) {
