@@ -81,8 +81,8 @@ measure_cpu_counted() {  # seconds, pid...: ms of CPU per second of wall time fo
     for pid in "${counters[@]}"; do
         if wait "$pid"; then
             # A process that never ran in the window is reported as not counted.
-            ms=$(awk -F, '$3 == "task-clock" { print ($1 == "<not counted>") ? 0 : $1 }' "$dir/$i")
-            awk -v ms="${ms:-}" -v s="$seconds" 'BEGIN { if (ms == "") print "null"; else printf "%.3f\n", ms / s }'
+            awk -F, -v s="$seconds" '$3 == "task-clock" { ms = ($1 == "<not counted>") ? 0 : $1; found = 1 }
+                END { if (found) printf "%.3f\n", ms / s; else print "null" }' "$dir/$i"
         else
             echo null
         fi

@@ -116,11 +116,10 @@ const page = {
 };
 
 let module = null;
-const numberArgs = [[], ['number']];
 // A call that waits (a sound, the prompt, the table's lock) hands back a promise of
 // its end; any other call has ended on return and hands back nothing to wait for.
 function game(name, ...args) {
-  return module.ccall(name, null, numberArgs[args.length], args);
+  return module.ccall(name, null, args.map(() => 'number'), args);
 }
 function command(number) {
   queue.post(() => game('kevoraCommand', number));
