@@ -6,10 +6,14 @@
 import { cp, mkdtemp, readFile, readdir, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join, relative } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
 import { gzipSync } from 'node:zlib';
 
 import { siteDir, startBrowser } from '../../tests/web/harness.mjs';
+
+// Debian 12's node (18) has no import.meta.dirname.
+const here = fileURLToPath(new URL('.', import.meta.url));
 
 const { values } = parseArgs({ options: {
   runs: { type: 'string', default: '10' }, idle: { type: 'string', default: '10' },
@@ -94,7 +98,7 @@ try {
   // The floor page is served beside the site, from a copy, so the site stays as built.
   const served = join(work, 'site');
   await cp(siteDir, served, { recursive: true });
-  await cp(join(import.meta.dirname, 'floor'), join(served, 'floor'), { recursive: true });
+  await cp(join(here, 'floor'), join(served, 'floor'), { recursive: true });
   process.env.KEVORA_SITE = served;
   const weight = await pageWeight();
   const env = await startBrowser({ root: served });
