@@ -3,12 +3,15 @@
 import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import assert from 'node:assert/strict';
 import puppeteer from 'puppeteer-core';
 
 import { startServer } from '../../web/serve_site.mjs';
 
-export const siteDir = process.env.KEVORA_SITE ?? join(import.meta.dirname, '../../build-web/site');
+// Debian 12's node (18) has no import.meta.dirname.
+const here = fileURLToPath(new URL('.', import.meta.url));
+export const siteDir = process.env.KEVORA_SITE ?? join(here, '../../build-web/site');
 const chromium = process.env.KEVORA_CHROMIUM ?? '/usr/bin/chromium';
 
 // Without the background-networking flags Chromium keeps trying to reach its own
@@ -49,6 +52,53 @@ export async function startBrowser({ overrides = new Map(), deviceScaleFactor = 
   };
 }
 
+// What a page did while it loaded, told should the game never become ready: its
+// console, errors and crashes, every request with its outcome and those still
+// unanswered, the page's own steps (its performance marks) and its service worker.
+function watchLoading(page) {
+  const start = performance.now();
+  const at = () => `${((performance.now() - start) / 1000).toFixed(3)} s`;
+  const events = [];
+  const unanswered = new Map();
+  const handlers = {
+    console: (message) => events.push(`${at()} console.${message.type()}: ${message.text()}`),
+    pageerror: (error) => events.push(`${at()} page error: ${error.message}`),
+    error: (error) => events.push(`${at()} page crashed: ${error.message}`),
+    domcontentloaded: () => events.push(`${at()} DOMContentLoaded`),
+    load: () => events.push(`${at()} load`),
+    framenavigated: (frame) => events.push(`${at()} navigated: ${frame.url()}`),
+    request: (request) => unanswered.set(request, at()),
+    requestfinished: (request) => {
+      unanswered.delete(request);
+      const response = request.response();
+      const from = response?.fromServiceWorker() ? ' (service worker)' : response?.fromCache() ? ' (cache)' : '';
+      events.push(`${at()} ${response?.status()}${from}: ${request.url()}`);
+    },
+    requestfailed: (request) => {
+      unanswered.delete(request);
+      events.push(`${at()} request failed: ${request.url()} ${request.failure()?.errorText}`);
+    },
+  };
+  for (const [name, handler] of Object.entries(handlers)) page.on(name, handler);
+  return {
+    stop() { for (const [name, handler] of Object.entries(handlers)) page.off(name, handler); },
+    async story() {
+      const inPage = await page.evaluate(async () => {
+        const registration = await navigator.serviceWorker?.getRegistration();
+        const worker = (w) => w?.state ?? 'none';
+        return {
+          readyState: document.readyState,
+          steps: performance.getEntriesByType('mark').map((mark) => `${mark.name} at ${(mark.startTime / 1000).toFixed(3)} s`),
+          serviceWorker: registration ? `installing ${worker(registration.installing)}, waiting ${worker(registration.waiting)}, `
+            + `active ${worker(registration.active)}, controller ${worker(navigator.serviceWorker.controller)}` : 'not registered',
+        };
+      }).catch((error) => ({ unreachable: error.message }));
+      const pending = [...unanswered].map(([request, since]) => `unanswered since ${since}: ${request.url()}`);
+      return [...events, ...pending, `${at()} the page: ${JSON.stringify(inPage)}`].join('\n');
+    },
+  };
+}
+
 // A page with the game loaded and its first piece drawn. `before` runs in the page
 // before any of its own scripts (to watch or replace a browser facility).
 // `prepare` gets the page before it loads (to intercept its requests).
@@ -58,11 +108,7 @@ export async function openGame(env, { context, before, beforeArg, ticksFaster = 
   if (prepare) await prepare(page);
   page.errors = [];
   page.on('pageerror', (error) => page.errors.push(error.message));
-  // What went wrong on the way, should the game never become ready.
-  const troubles = [];
-  page.on('console', (message) => { if (message.type() === 'error') troubles.push(`console: ${message.text()}`); });
-  page.on('requestfailed', (request) => troubles.push(`request failed: ${request.url()} ${request.failure()?.errorText}`));
-  page.on('response', (response) => { if (response.status() >= 400) troubles.push(`${response.status()}: ${response.url()}`); });
+  const loading = watchLoading(page);
   if (ticksFaster !== 1) {
     // Only the clock goes faster, so a whole game fits in a test.
     await page.evaluateOnNewDocument((factor) => {
@@ -75,9 +121,9 @@ export async function openGame(env, { context, before, beforeArg, ticksFaster = 
   try {
     await page.waitForSelector('html[data-ready]');
   } catch (error) {
-    const pending = await page.evaluate(() => performance.getEntriesByType('resource')
-      .filter((entry) => entry.responseEnd === 0).map((entry) => entry.name)).catch(() => []);
-    throw new Error(`the game did not become ready: ${[...page.errors, ...troubles, ...pending.map((name) => `unanswered: ${name}`)].join('; ') || 'no error, no failed or unanswered request'}`, { cause: error });
+    throw new Error(`the game did not become ready:\n${await loading.story()}`, { cause: error });
+  } finally {
+    loading.stop();
   }
   // The score shows once the game has started; a fast clock may already have raised it.
   await page.waitForFunction(() => document.getElementById('Scr').textContent !== '');

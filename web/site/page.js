@@ -159,15 +159,23 @@ document.addEventListener('keydown', (event) => {
   }
 }, true);
 
+// Each step of the start is marked in the page's performance timeline, so a start that
+// stalls shows where.
+const step = (name) => (value) => {
+  performance.mark(`kevora:${name}`);
+  return value;
+};
+
 async function boot() {
   // The tiles and the compiled game load side by side; the game draws nothing
   // before its load, which comes once both are there.
-  const [tiles, made] = await Promise.all([Promise.all(tileFiles.map(loadTile)), createKevora({ page })]);
+  const [tiles, made] = await Promise.all([Promise.all(tileFiles.map(loadTile)).then(step('tiles')),
+    createKevora({ page }).then(step('compiled'))]);
   page.surface = new Surface(document.getElementById('screen'), tiles);
   module = made;
   windows.activateMain();
   queue.post(() => game('kevoraLoad'));
-  const sounds = await Promise.all(soundFiles.map(loadBytes));
+  const sounds = await Promise.all(soundFiles.map(loadBytes)).then(step('sounds'));
   sounds.forEach((bytes, effect) => queue.post(() =>
     module.ccall('kevoraSoundFile', null, ['number', 'array', 'number'], [effect, bytes, bytes.length])));
   // A new pixel ratio (the page moved to another screen, or was zoomed) clears the
