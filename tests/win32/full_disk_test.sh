@@ -4,19 +4,19 @@
 # window opens with the old table; hsco.dat keeps its bytes and no temporary file is
 # left. The folder is a small tmpfs filled to the last block, mounted in a mount
 # namespace of the test's own, where the Wine server runs too.
-if [ -z "${KEVORA_IN_NAMESPACE:-}" ]; then
-    if [ "$(id -u)" = 0 ]; then
-        exec env KEVORA_IN_NAMESPACE=1 unshare --mount --propagation private bash "$0" "$@"
-    fi
-    unshare --user --map-root-user --mount true 2>/dev/null || { echo "SKIP: no mount namespace for a tmpfs"; exit 77; }
-    exec env KEVORA_IN_NAMESPACE=1 unshare --user --map-root-user --mount --propagation private bash "$0" "$@"
-fi
+# A player without root mounts there as the root of a user namespace.
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/private_mounts.sh"
+if [ "$(id -u)" = 0 ]; then
+    in_private_mounts "a small full tmpfs"
+else
+    in_private_mounts "a small full tmpfs" --user --map-root-user
+fi
 . "$here/wine_session.sh"
 begin_session
 folder="$scratch/game"
 mkdir -p "$folder"
-mount -t tmpfs -o size=16m tmpfs "$folder"
+mount_or_skip "a 16 MB tmpfs" -t tmpfs -o size=16m tmpfs "$folder"
 unmounted_first() {
     umount --lazy "$folder" 2>/dev/null || true
     end_session

@@ -6,10 +6,11 @@
 # Root writes to any folder whatever its mode, so run as root the test makes the
 # folder read-only by a read-only bind mount in a mount namespace of its own, and
 # runs the Wine server in there too: Wine's server is the one that opens the files.
-if [ "$(id -u)" = 0 ] && [ -z "${KEVORA_IN_NAMESPACE:-}" ]; then
-    exec env KEVORA_IN_NAMESPACE=1 unshare --mount --propagation private bash "$0" "$@"
-fi
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/private_mounts.sh"
+if [ "$(id -u)" = 0 ]; then
+    in_private_mounts "a read-only bind mount, as root writes any folder"
+fi
 . "$here/wine_session.sh"
 begin_session
 folder="$scratch/Program Files/Kevora"
@@ -23,8 +24,8 @@ writable_again() {
 }
 trap writable_again EXIT
 if [ "$(id -u)" = 0 ]; then
-    mount --bind "$folder" "$folder"
-    mount -o remount,bind,ro "$folder"
+    mount_or_skip "the program folder bound over itself" --bind "$folder" "$folder"
+    mount_or_skip "the program folder read-only" -o remount,bind,ro "$folder"
 else
     chmod a-w "$folder" "$folder"/*
 fi
