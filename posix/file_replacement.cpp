@@ -90,12 +90,22 @@ void syncFolder(const std::string& folder)
         (void)fsync(fd.get());
 }
 
+bool isSpecialFile(mode_t mode)
+{
+    return S_ISCHR(mode) || S_ISBLK(mode) || S_ISFIFO(mode) || S_ISSOCK(mode);
+}
+
 }  // namespace
 
 std::optional<std::string> replaceFile(const std::string& path, std::string_view bytes)
 {
     struct stat old {};
-    const bool replacesAFile = lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    const bool somethingThere = lstat(path.c_str(), &old) == 0;
+    // The player's own link may lead to a device node or a FIFO; renaming over it
+    // would put the table in the place of the system's device.
+    if (somethingThere && isSpecialFile(old.st_mode))
+        return "it is a device, a FIFO or a socket, not a regular file";
+    const bool replacesAFile = somethingThere && S_ISREG(old.st_mode);
     const Temporary temporary = createTemporary(path);
     if (temporary.fd < 0)
         return failed("creating its temporary file");

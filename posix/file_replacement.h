@@ -10,8 +10,9 @@ namespace kevora {
 // The whole-file rewrite: the bytes go into a temporary file beside the file, named
 // after it with six letters or digits added ("hsco.dat.Ab3dE9"), are flushed to the
 // disk, and the temporary file is renamed over the file. Paths are bytes, in
-// whatever encoding. The rename never follows a link at the file's place: whatever
-// is there is replaced, never written through.
+// whatever encoding. The rename never follows a link at the file's place: a link
+// there is replaced, never written through. A device node, a FIFO or a socket
+// there is left alone and refused.
 
 // Replaces the file at path with bytes. Every step is checked, the flush to the
 // disk and the close included (a full quota or a network disk tells only then):

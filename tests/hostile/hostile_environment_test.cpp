@@ -20,6 +20,7 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,6 +28,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <utility>
@@ -231,6 +233,43 @@ void makeFifo(Place& p, const char* name)
     ASSERT_EQ(mkfifo(p.path(name).toLocal8Bit().constData(), 0600), 0);
 }
 
+// The player links hsco.dat to a node of their own while the game runs, where the
+// start found nothing, then chooses Clear: the node stays as it was, the player is
+// told.
+std::function<void(Place&)> clearThroughALinkTo(const char* kind, bool (*makeNode)(const std::string& path))
+{
+    return [kind, makeNode](Place& p) {
+        GameScores game(p.folder.path(), p.path("data"));
+        ASSERT_EQ(game.scores.place().file, kevora::toPath(p.path("hsco.dat")));
+        const std::string node = p.path("mynode").toStdString();
+        if (!makeNode(node))
+            GTEST_SKIP() << "this system lets the test make no " << kind << ": " << std::strerror(errno);
+        struct stat before {};
+        ASSERT_EQ(lstat(node.c_str(), &before), 0);
+        ASSERT_EQ(symlink("mynode", p.path("hsco.dat").toLocal8Bit().constData()), 0);
+
+        game.scores.clear();
+        ASSERT_EQ(game.player.failures.size(), 1U);
+        EXPECT_EQ(game.player.failures[0].rfind(kevora::kNotSavedText, 0), 0U) << game.player.failures[0];
+        struct stat after {};
+        ASSERT_EQ(lstat(node.c_str(), &after), 0);
+        EXPECT_EQ(after.st_mode & S_IFMT, before.st_mode & S_IFMT) << "the " << kind << " was replaced";
+        EXPECT_EQ(after.st_ino, before.st_ino) << "the " << kind << " was replaced";
+        EXPECT_TRUE(QFileInfo(p.path("hsco.dat")).isSymLink());
+    };
+}
+
+bool makeFifoNode(const std::string& path)
+{
+    return mkfifo(path.c_str(), 0600) == 0;
+}
+
+// Any user may make the 0:0 character device since Linux 5.8; the others need root.
+bool makeDeviceNode(const std::string& path)
+{
+    return mknod(path.c_str(), S_IFCHR | 0600, makedev(0, 0)) == 0;
+}
+
 std::function<void(Place&)> lockSound(Outcome expected)
 {
     return [expected](Place& place) {
@@ -385,6 +424,11 @@ const std::vector<HostileCase>& cases()
                 EXPECT_EQ(game.player.failures[0].rfind(kevora::kNotSavedText, 0), 0U) << game.player.failures[0];
                 EXPECT_EQ(game.player.failures[1].rfind(kevora::kNotReadText, 0), 0U) << game.player.failures[1];
             })},
+        // Regression: Clear renamed the table over the node the player's link led to.
+        {"hsco_dat_linked_to_a_FIFO_while_the_game_runs", "Clear leaves the FIFO and tells the table was not saved",
+            [](Place&) {}, withoutBlockingOn("mynode", clearThroughALinkTo("FIFO", makeFifoNode))},
+        {"hsco_dat_linked_to_a_device_node_while_the_game_runs", "Clear leaves the device and tells the table was not saved",
+            [](Place&) {}, clearThroughALinkTo("device node", makeDeviceNode)},
         {"hsco_dat_unreadable", "cleared table; the entry goes to the per-user folder",
             [](Place& p) {
                 put(p.path("hsco.dat"), "Anna\r\n500\r\nBo\r\n400\r\nCid\r\n300\r\nDee\r\n200\r\n");

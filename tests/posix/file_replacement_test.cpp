@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -73,6 +78,77 @@ TEST(ReplaceFile, AFailedRenameKeepsWhatIsThereAndTakesItsTemporaryFileAway)
     EXPECT_EQ(listing(folder.path), std::vector<std::string>{"hsco.dat"});
     EXPECT_EQ(bytesOf(folder / "hsco.dat/inside"), "x");
 }
+
+// A node of each special kind, made in the test's own folder; false when this
+// system lets the test make none of that kind.
+struct SpecialNode {
+    const char* kind;
+    bool (*make)(const std::string& path);
+};
+
+void PrintTo(const SpecialNode& node, std::ostream* os)
+{
+    *os << node.kind;
+}
+
+bool makeFifo(const std::string& path)
+{
+    return mkfifo(path.c_str(), 0600) == 0;
+}
+
+// A character device node needs root, except the 0:0 one, which any user may make
+// since Linux 5.8 on the usual file systems.
+bool makeCharacterDevice(const std::string& path)
+{
+    return mknod(path.c_str(), S_IFCHR | 0600, makedev(0, 0)) == 0;
+}
+
+bool makeSocket(const std::string& path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path) {
+        errno = ENAMETOOLONG;
+        return false;
+    }
+    path.copy(address.sun_path, path.size());
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = fd >= 0 && bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    if (fd >= 0)
+        close(fd);
+    return bound;
+}
+
+class ReplaceSpecialFile : public testing::TestWithParam<SpecialNode> {};
+
+// Regression: a player's link to a device node had the table renamed over the node.
+TEST_P(ReplaceSpecialFile, LeavesItInPlaceAndSaysWhy)
+{
+    const Folder folder;
+    const std::string node = folder / "hsco.dat";
+    if (!GetParam().make(node))
+        GTEST_SKIP() << "this system lets the test make no " << GetParam().kind << ": " << std::strerror(errno);
+    struct stat before {};
+    ASSERT_EQ(lstat(node.c_str(), &before), 0);
+
+    const std::optional<std::string> failure = kevora::replaceFile(node, "table\n");
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_NE(failure->find("not a regular file"), std::string::npos) << *failure;
+    struct stat after {};
+    ASSERT_EQ(lstat(node.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode & S_IFMT, before.st_mode & S_IFMT);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(listing(folder.path), std::vector<std::string>{"hsco.dat"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ReplaceSpecialFile,
+    testing::Values(SpecialNode{"FIFO", makeFifo}, SpecialNode{"character device", makeCharacterDevice},
+        SpecialNode{"socket", makeSocket}),
+    [](const testing::TestParamInfo<SpecialNode>& info) {
+        std::string name = info.param.kind;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
 
 struct NameCase {
     const char* name;
