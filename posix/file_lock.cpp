@@ -14,7 +14,7 @@
 namespace kevora {
 
 std::optional<std::string> whileFileLocked(const std::string& lockPath, std::chrono::milliseconds patience,
-                                           const std::function<void()>& body)
+                                           const std::function<void()>& body, const std::function<void()>& whileWaiting)
 {
     // Opened for reading only, a lock file made by another player in a shared folder
     // locks as well as one's own.
@@ -28,10 +28,13 @@ std::optional<std::string> whileFileLocked(const std::string& lockPath, std::chr
     if (!S_ISREG(info.st_mode))
         return "its lock file is not a regular file";
 
-    const auto attempt = [&lock]() -> LockAttempt {
+    const auto attempt = [&lock, &whileWaiting]() -> LockAttempt {
         while (flock(lock.get(), LOCK_EX | LOCK_NB) != 0) {
-            if (errno == EWOULDBLOCK)
+            if (errno == EWOULDBLOCK) {
+                if (whileWaiting)
+                    whileWaiting();
                 return {LockAttempt::Outcome::HeldByAnother, {}};
+            }
             if (errno != EINTR)
                 return {LockAttempt::Outcome::Failed, std::string("its lock cannot be taken: ") + std::strerror(errno)};
         }

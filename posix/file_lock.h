@@ -13,8 +13,10 @@ namespace kevora {
 // ever left behind by a game that crashed or was killed. Gives the reason instead,
 // with body not run, when the lock file cannot be opened or another holds the lock
 // for longer than patience. Nothing at lockPath is followed or waited on: a link or
-// a FIFO planted there is a failure, never a block.
+// a FIFO planted there is a failure, never a block. whileWaiting, when given, runs
+// after each try that found the lock held by another.
 std::optional<std::string> whileFileLocked(const std::string& lockPath, std::chrono::milliseconds patience,
-                                           const std::function<void()>& body);
+                                           const std::function<void()>& body,
+                                           const std::function<void()>& whileWaiting = {});
 
 }  // namespace kevora

@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include <chrono>
+#include <utility>
 
 #include "file_lock.h"
 #include "file_replacement.h"
@@ -24,6 +25,8 @@ bool makeFolderOf(const std::filesystem::path& file)
 }
 
 }  // namespace
+
+HighScoreFile::HighScoreFile(std::function<void()> whileWaiting) : whileWaiting(std::move(whileWaiting)) {}
 
 StoredFile HighScoreFile::read(const std::filesystem::path& file, std::size_t limit)
 {
@@ -69,7 +72,7 @@ std::optional<std::string> HighScoreFile::whileLocked(const std::filesystem::pat
         return "its folder cannot be created";
     std::filesystem::path lock = file;
     lock += ".lock";
-    return whileFileLocked(lock.native(), kPatience, body);
+    return whileFileLocked(lock.native(), kPatience, body, whileWaiting);
 }
 
 void HighScoreFile::clearLeftovers(const std::filesystem::path& file)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "high_score_place.h"
 #include "high_score_store.h"
 
@@ -12,6 +14,10 @@ namespace kevora {
 // over the table, every step checked.
 class HighScoreFile : public HighScoreStore {
 public:
+    // whileWaiting, when given, runs every few milliseconds while another game holds
+    // the lock; the game's window repaints there.
+    explicit HighScoreFile(std::function<void()> whileWaiting = {});
+
     StoredFile read(const std::filesystem::path& file, std::size_t limit) override;
     [[nodiscard]] std::optional<std::string> replace(const std::filesystem::path& file,
                                                      std::string_view bytes) override;
@@ -28,6 +34,9 @@ public:
     // The place chosen with the program's own folder and the per-user data folder.
     // Leftover temporary files are cleared there.
     static HighScorePlace placeAtStartUp();
+
+private:
+    std::function<void()> whileWaiting;
 };
 
 }  // namespace kevora

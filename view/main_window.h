@@ -17,6 +17,7 @@
 #include "playfield_surface.h"
 #include "presentation.h"
 #include "sound_player.h"
+#include "window_repaint.h"
 
 class QLabel;
 
@@ -85,7 +86,8 @@ private:
     ClockRandom clockRandom;
     Game theGame;
     SoundPlayer sound;
-    HighScoreFile scoreFile;
+    // While another game holds the table's lock, the windows still repaint.
+    HighScoreFile scoreFile{&repaintVisibleWindows};
     HighScoreWidgets scoreWidgets;
     HighScores highScores;
     QTimer kello;

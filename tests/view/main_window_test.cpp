@@ -8,6 +8,10 @@
 #include <QPushButton>
 #include <QThread>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <cstring>
 #include <iterator>
 
@@ -168,6 +172,7 @@ private slots:
     void aboutOpenedTwiceGivesOneWindow();
     void aboutWindowKeepsGameKeysAway();
     void closingTheMainWindowStopsPlayButLeavesAbout();
+    void waitForTheTablesLockRepaintsAndRunsNothingElse();
 };
 
 void MainWindowTest::controlsSitWhereTheLayoutPutsThem_data()
@@ -686,6 +691,76 @@ void MainWindowTest::closingTheMainWindowStopsPlayButLeavesAbout()
     QApplication::exec();
     QVERIFY(aboutOutlivedTheMainWindow);
     QVERIFY2(!gaveUp, "the program did not end when its last window closed");
+}
+
+// Another game holds the table's lock until the game's windows have painted a few
+// times: Clear waits that long, and the windows repaint meanwhile, yet no tick runs
+// and no key reaches the game until the wait is over.
+void MainWindowTest::waitForTheTablesLockRepaintsAndRunsNothingElse()
+{
+    Fixture fixture;
+    TestWindow& window = *fixture.window;
+    window.show();
+    window.showAbout();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(window.aboutWindow()));
+    QCoreApplication::processEvents();
+
+    const int otherGame = open(QFile::encodeName(window.tablePath() + QStringLiteral(".lock")).constData(),
+                               O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+    QVERIFY(otherGame >= 0);
+    QCOMPARE(flock(otherGame, LOCK_EX | LOCK_NB), 0);
+
+    // Paints while the lock is held, and the other game lets go after the third.
+    struct PaintWatch : QObject {
+        PaintWatch(TestWindow& window, int otherGame) : window(window), otherGame(otherGame), before(window.game().state) {}
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() != QEvent::Paint || !held)
+                return false;
+            if (watched == window.aboutWindow()) {
+                ++aboutPaints;
+                return false;
+            }
+            const GameState& now = window.game().state;
+            moved = moved || now.x1 != before.x1 || now.y1 != before.y1;
+            if (++mainPaints == 3) {
+                held = false;
+                flock(otherGame, LOCK_UN);
+            }
+            return false;
+        }
+        TestWindow& window;
+        int otherGame;
+        GameState before;
+        bool held = true;
+        bool moved = false;
+        int mainPaints = 0;
+        int aboutPaints = 0;
+    } watch(window, otherGame);
+    window.centralWidget()->installEventFilter(&watch);
+    window.aboutWindow()->installEventFilter(&watch);
+    // A tick long due and a key waiting: neither may run inside the wait.
+    window.timer().start(1);
+    QTest::qWait(5);
+    QCoreApplication::postEvent(&window.surface(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier));
+
+    action(window, "clrhgh")->trigger();
+    const bool heldToTheEnd = watch.held;
+    window.timer().stop();
+    close(otherGame);
+    QVERIFY2(!heldToTheEnd, "the windows did not repaint while the lock was held");
+    QCOMPARE(watch.mainPaints, 3);
+    QVERIFY(watch.aboutPaints > 0);
+    QVERIFY2(!watch.moved, "a tick or a key moved the piece during the wait");
+    QCOMPARE(fixture.player.failures, std::vector<std::string>());
+    QFile table(window.tablePath());
+    QVERIFY(table.open(QIODevice::ReadOnly));
+    QCOMPARE(table.readAll().toStdString(), HighScoreTable::cleared().toBytes());
+    // The key waited; it was not lost.
+    const std::int16_t x = window.game().state.x1;
+    QCoreApplication::sendPostedEvents(&window.surface(), QEvent::KeyPress);
+    QCOMPARE(window.game().state.x1, std::int16_t(x - kCellPixels));
 }
 
 QTEST_MAIN(MainWindowTest)
