@@ -23,9 +23,10 @@ bool AboutWindow::registerClass(HINSTANCE instance)
                                loadIcon(instance, IDI_EXCLAMATION_MARK, true));
 }
 
-AboutWindow::AboutWindow(HINSTANCE instance, const DisplayScale& scale, OpenWindows& windows)
-    : instance(instance), scale(scale), windows(windows), logoFont(gameFont(63, false, scale)),
-      versionFont(gameFont(39, false, scale))
+AboutWindow::AboutWindow(HINSTANCE instance, const DisplayScale& scale, const GameTypeface& typeface,
+                         OpenWindows& windows)
+    : instance(instance), scale(scale), windows(windows), logoFont(typeface.font(63, false, scale)),
+      versionFont(typeface.font(39, false, scale))
 {
 }
 

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "display_scale.h"
+#include "game_typeface.h"
 #include "gdi_handles.h"
 #include "open_windows.h"
 
@@ -15,7 +16,7 @@ public:
     // nothing has before.
     static bool registerClass(HINSTANCE instance);
 
-    AboutWindow(HINSTANCE instance, const DisplayScale& scale, OpenWindows& windows);
+    AboutWindow(HINSTANCE instance, const DisplayScale& scale, const GameTypeface& typeface, OpenWindows& windows);
 
     // Creates and shows the window, or brings the open one to the front.
     void show();

@@ -1,10 +1,13 @@
 #include "high_score_file.h"
 
 #include <windows.h>
+#include <shlobj.h>
 
 #include <algorithm>
 
+#include "extended_path.h"
 #include "file_lock.h"
+#include "pending_paints.h"
 #include "program_folder.h"
 #include "utf16_text.h"
 #include "whole_file.h"
@@ -15,25 +18,34 @@ namespace {
 
 class TemporaryFile {
 public:
-    // A new, empty file of a unique name in folder; none when the folder takes no
-    // new files.
+    // A new, empty file of a unique name in folder, "hscXXXX.tmp" as the system's
+    // own temporary names go; none when the folder takes no new files. Made here
+    // rather than by GetTempFileNameW, which takes no folder longer than
+    // MAX_PATH - 14 characters, the extended form included.
     explicit TemporaryFile(const std::wstring& folder)
     {
-        std::wstring name(MAX_PATH + 1, L'\0');
-        if (folder.size() >= MAX_PATH - 14) {
-            error = ERROR_FILENAME_EXCED_RANGE;
-            return;
-        }
-        const UINT unique = GetTempFileNameW(folder.c_str(), L"hsc", 0, name.data());
-        error = GetLastError();
-        name.resize(wcslen(name.c_str()));
-        // Wine gives a name even when the file could not be made (a read-only
-        // folder): the file itself is the answer.
-        if (unique != 0 && GetFileAttributesW(name.c_str()) != INVALID_FILE_ATTRIBUTES) {
-            path = std::move(name);
-            error = 0;
-        } else if (error == 0) {
-            error = ERROR_ACCESS_DENIED;
+        const auto start = DWORD(GetTickCount() ^ GetCurrentProcessId());
+        for (DWORD step = 0; step < 0x10000; ++step) {
+            const DWORD unique = (start + step) & 0xFFFF;
+            if (unique == 0)
+                continue;
+            // The extended form takes no doubled backslash, and a drive's root ends in one.
+            std::wstring candidate = folder;
+            if (candidate.empty() || candidate.back() != L'\\')
+                candidate += L'\\';
+            candidate += L"hsc";
+            for (int shift = 12; shift >= 0; shift -= 4)
+                candidate += L"0123456789ABCDEF"[(unique >> shift) & 0xF];
+            candidate += L".tmp";
+            HANDLE file = CreateFileW(candidate.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+            if (file != INVALID_HANDLE_VALUE) {
+                CloseHandle(file);
+                path = std::move(candidate);
+                return;
+            }
+            error = GetLastError();
+            if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS)
+                return;
         }
     }
     ~TemporaryFile()
@@ -96,10 +108,9 @@ DWORD madeFolder(const std::wstring& folder)
     return CreateDirectoryW(folder.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS ? 0 : GetLastError();
 }
 
-// The player's own data folder. Read from the environment, which every Windows
-// session sets, rather than asked of the shell: shell32 and the COM libraries it
-// brings in would cost the game a megabyte of memory for this one look-up.
-std::filesystem::path dataFolder()
+// The folder %APPDATA% names, when it names one whole: a relative one would give
+// every working folder a table of its own.
+std::wstring absoluteAppData()
 {
     std::wstring folder(MAX_PATH, L'\0');
     DWORD length = GetEnvironmentVariableW(L"APPDATA", folder.data(), DWORD(folder.size()));
@@ -110,7 +121,46 @@ std::filesystem::path dataFolder()
     if (length == 0 || length >= folder.size())
         return {};
     folder.resize(length);
+    return std::filesystem::path(folder).is_absolute() ? folder : std::wstring();
+}
+
+// The shell's own answer, asked only when the environment has none: shell32 is
+// loaded for it then, so that the game's usual start pays nothing for it.
+std::wstring shellsAppData()
+{
+    using GetFolderPath = HRESULT(WINAPI*)(HWND, int, HANDLE, DWORD, LPWSTR);
+    HMODULE shell = LoadLibraryW(L"shell32.dll");
+    if (shell == nullptr)
+        return {};
+    std::wstring folder;
+    const auto getFolderPath = reinterpret_cast<GetFolderPath>(
+        reinterpret_cast<void (*)()>(GetProcAddress(shell, "SHGetFolderPathW")));
+    wchar_t found[MAX_PATH] = {};
+    if (getFolderPath != nullptr && SUCCEEDED(getFolderPath(nullptr, CSIDL_APPDATA, nullptr, 0, found)))
+        folder = found;
+    FreeLibrary(shell);
+    return std::filesystem::path(folder).is_absolute() ? folder : std::wstring();
+}
+
+// The player's own data folder, %APPDATA%\Kevora: read from the environment, which
+// every Windows session sets, rather than asked of the shell, whose libraries would
+// cost the game a megabyte of memory. Empty when neither gives a whole path.
+std::filesystem::path dataFolder()
+{
+    std::wstring folder = absoluteAppData();
+    if (folder.empty())
+        folder = shellsAppData();
+    if (folder.empty())
+        return {};
     return std::filesystem::path(folder) / L"Kevora";
+}
+
+// Something other than a file stands where the table goes: a folder or a device.
+bool notAFile(const std::wstring& path)
+{
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES
+        && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) != 0;
 }
 
 }  // namespace
@@ -127,8 +177,9 @@ StoredFile HighScoreFile::read(const std::filesystem::path& file, std::size_t li
     return {StoredFile::State::Unreadable, {}, systemMessage(got.error)};
 }
 
-std::optional<std::string> HighScoreFile::replace(const std::filesystem::path& file, std::string_view bytes)
+std::optional<std::string> HighScoreFile::replace(const std::filesystem::path& shownFile, std::string_view bytes)
 {
+    const std::filesystem::path file = extendedPath(shownFile.wstring());
     // The data folder does not exist before the first write there.
     if (const DWORD error = madeFolder(file.parent_path().wstring()))
         return failedBecause("its folder cannot be created", error);
@@ -145,8 +196,9 @@ std::optional<std::string> HighScoreFile::replace(const std::filesystem::path& f
     return std::nullopt;
 }
 
-bool HighScoreFile::canReplace(const std::filesystem::path& file)
+bool HighScoreFile::canReplace(const std::filesystem::path& shownFile)
 {
+    const std::filesystem::path file = extendedPath(shownFile.wstring());
     const DWORD attributes = GetFileAttributesW(file.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES
         && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE | FILE_ATTRIBUTE_READONLY)) != 0)
@@ -163,14 +215,21 @@ std::optional<std::string> HighScoreFile::whileLocked(const std::filesystem::pat
     // A rewrite takes milliseconds; seconds of waiting mean a game stuck with the lock.
     constexpr std::chrono::seconds kPatience{5};
     // The data folder does not exist before the first write there.
-    if (const DWORD error = madeFolder(file.parent_path().wstring()))
+    if (const DWORD error = madeFolder(extendedPath(file.parent_path().wstring())))
         return failedBecause("its folder cannot be created", error);
-    return whileFileLocked(file.wstring() + L".lock", kPatience, body);
+    return whileFileLocked(file.wstring() + L".lock", kPatience, body, repaintPendingWindows);
 }
 
 HighScorePlace HighScoreFile::placeAtStartUp(HighScoreStore& store)
 {
-    return HighScorePlace::choose(std::filesystem::path(programFolder()), dataFolder(), store);
+    const std::filesystem::path folder(programFolder());
+    const std::filesystem::path beside = folder / HighScorePlace::kFileName;
+    // A copy whose folder takes files keeps its own table even with a folder in
+    // the table's place: the player is told at each use of the table, where going
+    // over to %APPDATA% would show another table, shared by every such copy.
+    if (notAFile(extendedPath(beside.wstring())) && TemporaryFile(extendedPath(folder.wstring())).made())
+        return HighScorePlace{beside, {}};
+    return HighScorePlace::choose(folder, dataFolder(), store);
 }
 
 }  // namespace kevora

@@ -26,9 +26,10 @@ bool HighScoreWindow::registerClass(HINSTANCE instance)
                                loadIcon(instance, IDI_EXCLAMATION_MARK, true));
 }
 
-HighScoreWindow::HighScoreWindow(HINSTANCE instance, const DisplayScale& scale, OpenWindows& windows)
-    : instance(instance), scale(scale), windows(windows), titleFont(gameFont(57, true, scale)),
-      rowFont(gameFont(57, false, scale))
+HighScoreWindow::HighScoreWindow(HINSTANCE instance, const DisplayScale& scale, const GameTypeface& typeface,
+                                 OpenWindows& windows)
+    : instance(instance), scale(scale), windows(windows), titleFont(typeface.font(57, true, scale)),
+      rowFont(typeface.font(57, false, scale))
 {
 }
 

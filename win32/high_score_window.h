@@ -5,6 +5,7 @@
 #include <array>
 
 #include "display_scale.h"
+#include "game_typeface.h"
 #include "gdi_handles.h"
 #include "high_score_table.h"
 #include "open_windows.h"
@@ -19,7 +20,7 @@ public:
     // nothing has before.
     static bool registerClass(HINSTANCE instance);
 
-    HighScoreWindow(HINSTANCE instance, const DisplayScale& scale, OpenWindows& windows);
+    HighScoreWindow(HINSTANCE instance, const DisplayScale& scale, const GameTypeface& typeface, OpenWindows& windows);
 
     // Opens a new window showing table; it keeps showing it while it stays open.
     void open(const HighScoreTable& table);

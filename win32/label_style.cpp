@@ -6,7 +6,6 @@
 namespace kevora {
 
 namespace {
-constexpr int kQuarterPointsPerInch = 72 * 4;
 // Set in a label's user data beside its colour, so that black can be told apart
 // from the system colour.
 constexpr LONG_PTR kOwnColour = LONG_PTR(1) << 24;
@@ -21,14 +20,6 @@ bool hasText(HWND label, const wchar_t* text)
     return std::size_t(copied) == length && shown.compare(0, length, text) == 0;
 }
 }  // namespace
-
-Font gameFont(int quarterPoints, bool bold, const DisplayScale& scale)
-{
-    const int height = MulDiv(quarterPoints, scale.dpi(), kQuarterPointsPerInch);
-    return Font(CreateFontW(-height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                            L"Comic Sans MS"));
-}
 
 HWND addLabel(HWND parent, const LabelSpec& spec, const DisplayScale& scale)
 {

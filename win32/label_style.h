@@ -9,10 +9,6 @@
 
 namespace kevora {
 
-// A "Comic Sans MS" font at a size given in quarter points (15.75 pt is 63), so
-// that every size the game uses is a whole number of pixels at 96 dots per inch.
-Font gameFont(int quarterPoints, bool bold, const DisplayScale& scale);
-
 struct LabelSpec {
     const wchar_t* text;
     int left, top, width, height;           // at 96 dots per inch

@@ -41,12 +41,13 @@ bool MainWindow::registerClass(HINSTANCE instance)
         && PlayfieldSurface::registerClass(instance);
 }
 
-MainWindow::MainWindow(HINSTANCE instance, const DisplayScale& scale, OpenWindows& windows, RandomSource* random)
+MainWindow::MainWindow(HINSTANCE instance, const DisplayScale& scale, const GameTypeface& typeface,
+                       OpenWindows& windows, RandomSource* random)
     : instance(instance), scale(scale), windows(windows), game(*this, random != nullptr ? *random : clockRandom),
-      sound(programFolder()), screen(instance, scale), about(instance, scale, windows),
-      scoreWindow(instance, scale, windows), scoreDialogs(instance, scoreWindow),
-      logoFont(gameFont(63, false, scale)),
-      smallFont(gameFont(51, false, scale)), messageFont(gameFont(72, true, scale)),
+      sound(programFolder()), screen(instance, scale), about(instance, scale, typeface, windows),
+      scoreWindow(instance, scale, typeface, windows), scoreDialogs(instance, scoreWindow),
+      logoFont(typeface.font(63, false, scale)),
+      smallFont(typeface.font(51, false, scale)), messageFont(typeface.font(72, true, scale)),
       accelerators(LoadAcceleratorsW(instance, MAKEINTRESOURCEW(IDR_ACCELERATORS)))
 {
 }

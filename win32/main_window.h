@@ -9,6 +9,7 @@
 #include "clock_random.h"
 #include "display_scale.h"
 #include "game.h"
+#include "game_typeface.h"
 #include "gdi_handles.h"
 #include "high_score_dialogs.h"
 #include "high_score_file.h"
@@ -29,7 +30,8 @@ public:
     static bool registerClass(HINSTANCE instance);
 
     // random replaces the clock-seeded spawn colours when given.
-    MainWindow(HINSTANCE instance, const DisplayScale& scale, OpenWindows& windows, RandomSource* random);
+    MainWindow(HINSTANCE instance, const DisplayScale& scale, const GameTypeface& typeface, OpenWindows& windows,
+               RandomSource* random);
 
     // Creates the window, runs the start-up of the game and shows it.
     bool open(int showCommand);

@@ -5,6 +5,7 @@
 #include "display_scale.h"
 #include "main_window.h"
 #include "open_windows.h"
+#include "program_folder.h"
 
 namespace kevora {
 
@@ -36,7 +37,8 @@ int runGame(HINSTANCE instance, int showCommand, RandomSource* random)
         return 1;
     const DisplayScale scale = DisplayScale::ofScreen();
     OpenWindows windows(instance);
-    MainWindow main(instance, scale, windows, random);
+    const GameTypeface typeface = GameTypeface::forThisSystem(programFolder());
+    MainWindow main(instance, scale, typeface, windows, random);
     if (!main.open(showCommand))
         return 1;
     return messageLoop(main);

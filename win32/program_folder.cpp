@@ -19,12 +19,17 @@ std::wstring programFolder()
         path.resize(path.size() * 2);
     }
     const std::size_t slash = path.find_last_of(L"\\/");
-    return slash == std::wstring::npos ? std::wstring(L".") : path.substr(0, slash);
+    if (slash == std::wstring::npos)
+        return L".";
+    // A copy at the top of a drive: "C:" alone would name the drive's working folder.
+    const bool driveRoot = slash == 2 && path[1] == L':';
+    return path.substr(0, driveRoot ? slash + 1 : slash);
 }
 
 std::wstring inFolder(const std::wstring& folder, const wchar_t* name)
 {
-    return folder + L'\\' + name;
+    const bool endsInSlash = !folder.empty() && (folder.back() == L'\\' || folder.back() == L'/');
+    return endsInSlash ? folder + name : folder + L'\\' + name;
 }
 
 }  // namespace kevora

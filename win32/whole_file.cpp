@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "extended_path.h"
 #include "file_handle.h"
 
 namespace kevora {
@@ -21,8 +22,9 @@ FileBytes failure()
 
 }  // namespace
 
-FileBytes readWholeFile(const std::wstring& path, std::size_t limit)
+FileBytes readWholeFile(const std::wstring& shownPath, std::size_t limit)
 {
+    const std::wstring path = extendedPath(shownPath);
     const DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES)
         return failure();

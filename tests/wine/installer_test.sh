@@ -29,12 +29,12 @@ snapshot >"$work/before.txt"
 "$wine_run" "$installer" /S || fail "the silent install exited with status $?"
 "$wine_run" --server wait
 
-for f in kevora.exe snd1.wav snd2.wav README.txt; do
+for f in kevora.exe snd1.wav snd2.wav README.txt fonts/ComicNeue-Regular.otf fonts/ComicNeue-Bold.otf fonts/ComicNeue-LICENSE.txt; do
     cmp -s "$stage/$f" "$dir/$f" || fail "Program Files\\Kevora\\$f is not the staged $f"
 done
 [ -f "$dir/Uninstall.exe" ] || fail "no Uninstall.exe in Program Files\\Kevora"
 listed=$(cd "$dir" && ls | sort | tr '\n' ' ')
-[ "$listed" = "README.txt Uninstall.exe kevora.exe snd1.wav snd2.wav " ] || fail "Program Files\\Kevora holds: $listed"
+[ "$listed" = "README.txt Uninstall.exe fonts kevora.exe snd1.wav snd2.wav " ] || fail "Program Files\\Kevora holds: $listed"
 
 if [ -f "$shortcut" ]; then
     # A shell link keeps its target as text, in UTF-16 and in the system's code page.
