@@ -693,8 +693,8 @@ void MainWindowTest::closingTheMainWindowStopsPlayButLeavesAbout()
     QVERIFY2(!gaveUp, "the program did not end when its last window closed");
 }
 
-// Another game holds the table's lock until the game's windows have painted a few
-// times: Clear waits that long, and the windows repaint meanwhile, yet no tick runs
+// Another game holds the table's lock until the playfield has painted a few times:
+// Clear waits that long, and the windows repaint meanwhile, yet no tick runs
 // and no key reaches the game until the wait is over.
 void MainWindowTest::waitForTheTablesLockRepaintsAndRunsNothingElse()
 {
@@ -711,7 +711,7 @@ void MainWindowTest::waitForTheTablesLockRepaintsAndRunsNothingElse()
     QVERIFY(otherGame >= 0);
     QCOMPARE(flock(otherGame, LOCK_EX | LOCK_NB), 0);
 
-    // Paints while the lock is held, and the other game lets go after the third.
+    // Paints while the lock is held; the other game lets go after the playfield's third.
     struct PaintWatch : QObject {
         PaintWatch(TestWindow& window, int otherGame) : window(window), otherGame(otherGame), before(window.game().state) {}
         bool eventFilter(QObject* watched, QEvent* event) override
@@ -720,6 +720,10 @@ void MainWindowTest::waitForTheTablesLockRepaintsAndRunsNothingElse()
                 return false;
             if (watched == window.aboutWindow()) {
                 ++aboutPaints;
+                return false;
+            }
+            if (watched == window.findChild<QLabel*>(QStringLiteral("Scr"))) {
+                ++labelPaints;
                 return false;
             }
             const GameState& now = window.game().state;
@@ -736,9 +740,12 @@ void MainWindowTest::waitForTheTablesLockRepaintsAndRunsNothingElse()
         bool held = true;
         bool moved = false;
         int mainPaints = 0;
+        int labelPaints = 0;
         int aboutPaints = 0;
     } watch(window, otherGame);
-    window.centralWidget()->installEventFilter(&watch);
+    // The playfield and the labels are opaque: a window's repaint alone leaves them out.
+    window.surface().installEventFilter(&watch);
+    window.findChild<QLabel*>(QStringLiteral("Scr"))->installEventFilter(&watch);
     window.aboutWindow()->installEventFilter(&watch);
     // A tick long due and a key waiting: neither may run inside the wait.
     window.timer().start(1);
@@ -751,6 +758,7 @@ void MainWindowTest::waitForTheTablesLockRepaintsAndRunsNothingElse()
     close(otherGame);
     QVERIFY2(!heldToTheEnd, "the windows did not repaint while the lock was held");
     QCOMPARE(watch.mainPaints, 3);
+    QVERIFY(watch.labelPaints > 0);
     QVERIFY(watch.aboutPaints > 0);
     QVERIFY2(!watch.moved, "a tick or a key moved the piece during the wait");
     QCOMPARE(fixture.player.failures, std::vector<std::string>());
