@@ -2,24 +2,30 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
 // The page's side. Each call reads or writes the one key and returns at once.
 
-// The stored text as UTF-8 in memory the caller frees; `state` is 0 when there is
-// none, 1 when read, 2 when the storage cannot be read (the text is then why).
-EM_JS(char*, readStorage, (const char* key, int* state, int* length), {
+// The first `limit` bytes of the stored text as UTF-8, in memory the caller frees;
+// `state` is 0 when there is none, 1 when read, 2 when the storage cannot be read
+// (the text is then why). Only that start is encoded and copied: a stored text of
+// megabytes would not fit in the game's memory. Each UTF-16 unit takes at least one
+// byte, so the first limit + 1 units hold the first `limit` bytes, and a pair of
+// surrogates cut at their end would only change bytes past them.
+EM_JS(char*, readStorage, (const char* key, int limit, int* state, int* length), {
     let text;
     try {
         text = localStorage.getItem(UTF8ToString(key));
         HEAP32[state >> 2] = text === null ? 0 : 1;
+        if (text !== null) text = text.slice(0, limit + 1);
     } catch (error) {
         text = Module.page.storageProblem(error);
         HEAP32[state >> 2] = 2;
     }
     if (text === null) text = "";
-    const bytes = new TextEncoder().encode(text);
+    const bytes = new TextEncoder().encode(text).subarray(0, limit);
     const copy = _malloc(bytes.length + 1);
     HEAPU8.set(bytes, copy);
     HEAP32[length >> 2] = bytes.length;
@@ -68,6 +74,10 @@ namespace kevora {
 namespace {
 using Owned = std::unique_ptr<char, decltype(&std::free)>;
 
+// More than the page's storage can hold (a few million UTF-16 units), and what the
+// page's side can count in an int.
+constexpr std::size_t kLargestRead = 64 * 1024 * 1024;
+
 // A rewrite takes milliseconds; seconds of waiting mean a tab stuck with the lock.
 constexpr int kPatienceMilliseconds = 5000;
 
@@ -78,6 +88,8 @@ struct HeldTableLock {
     ~HeldTableLock() { letTableLockGo(); }
 };
 }  // namespace
+
+HighScoreFile::HighScoreFile(StorageNote& note) : note(note) {}
 
 std::string HighScoreFile::keyFor(const std::filesystem::path& file)
 {
@@ -93,12 +105,13 @@ StoredFile HighScoreFile::read(const std::filesystem::path& file, std::size_t li
 {
     int state = 0;
     int length = 0;
-    const Owned text(readStorage(keyFor(file).c_str(), &state, &length), &std::free);
+    const int asked = static_cast<int>(std::min(limit, kLargestRead));
+    const Owned text(readStorage(keyFor(file).c_str(), asked, &state, &length), &std::free);
     StoredFile stored;
     const std::string_view bytes(text.get(), static_cast<std::size_t>(length));
     if (state == 1) {
         stored.state = StoredFile::State::Read;
-        stored.bytes = std::string(bytes.substr(0, limit));
+        stored.bytes = std::string(bytes);
     } else if (state == 2) {
         stored.state = StoredFile::State::Unreadable;
         stored.reason = std::string(bytes);
@@ -111,6 +124,7 @@ std::optional<std::string> HighScoreFile::replace(const std::filesystem::path& f
     const Owned reason(writeStorage(keyFor(file).c_str(), bytes.data(), static_cast<int>(bytes.size())), &std::free);
     if (reason)
         return std::string(reason.get());
+    note.withdraw();
     return std::nullopt;
 }
 

@@ -9,6 +9,7 @@
 
 #include "high_score_place.h"
 #include "high_score_store.h"
+#include "storage_note.h"
 
 namespace kevora {
 
@@ -16,8 +17,11 @@ namespace kevora {
 // page's local storage, named after the file, read and replaced whole. Storage is
 // shared by every tab of the site and a replacement is a single write, so no tab
 // ever sees half a table; a rewrite holds a lock that every tab of the site asks for.
+// A table written takes away the note that an earlier one could not be.
 class HighScoreFile : public HighScoreStore {
 public:
+    explicit HighScoreFile(StorageNote& note);
+
     StoredFile read(const std::filesystem::path& file, std::size_t limit) override;
     [[nodiscard]] std::optional<std::string> replace(const std::filesystem::path& file,
                                                      std::string_view bytes) override;
@@ -30,6 +34,9 @@ public:
     static HighScorePlace place();
     // The storage key that holds file.
     static std::string keyFor(const std::filesystem::path& file);
+
+private:
+    StorageNote& note;
 };
 
 }  // namespace kevora

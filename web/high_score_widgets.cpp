@@ -1,15 +1,8 @@
 #include "high_score_widgets.h"
 
-#include <emscripten/emscripten.h>
-
-// The page's side.
-EM_JS(void, showStorageNote, (const char* message), {
-    const note = document.getElementById("storage-note");
-    note.textContent = UTF8ToString(message);
-    note.hidden = false;
-});
-
 namespace kevora {
+
+HighScoreWidgets::HighScoreWidgets(StorageNote& note) : note(note) {}
 
 std::string HighScoreWidgets::askName()
 {
@@ -18,10 +11,7 @@ std::string HighScoreWidgets::askName()
 
 void HighScoreWidgets::reportFailure(const std::string& message)
 {
-    if (told)
-        return;
-    told = true;
-    showStorageNote(message.c_str());
+    note.tell(message);
 }
 
 bool HighScoreWidgets::raiseWindow()

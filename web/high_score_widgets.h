@@ -5,6 +5,7 @@
 #include "high_score_front_end.h"
 #include "high_score_window.h"
 #include "name_prompt.h"
+#include "storage_note.h"
 
 namespace kevora {
 
@@ -12,9 +13,10 @@ namespace kevora {
 // high-score window, and the notice that the table could not be kept.
 class HighScoreWidgets : public HighScoreFrontEnd {
 public:
+    explicit HighScoreWidgets(StorageNote& note);
+
     std::string askName() override;
-    // Shown once a visit, in a line over the page, and the game goes on: a browser
-    // without storage for the page would otherwise say the same at every game's end.
+    // Told in the note over the page, and the game goes on.
     void reportFailure(const std::string& message) override;
     bool raiseWindow() override;
     void openWindow(const HighScoreTable& table) override;
@@ -22,7 +24,7 @@ public:
 private:
     NamePrompt prompt;
     HighScoreWindow window;
-    bool told = false;
+    StorageNote& note;
 };
 
 }  // namespace kevora

@@ -21,7 +21,10 @@ constexpr std::int16_t kStartInterval = 1000;
 }  // namespace
 
 MainWindow::MainWindow()
-    : theGame(*this, clockRandom), highScores(HighScoreFile::place(), scoreFile, scoreWidgets)
+    : theGame(*this, clockRandom),
+      scoreFile(storageNote),
+      scoreWidgets(storageNote),
+      highScores(HighScoreFile::place(), scoreFile, scoreWidgets)
 {
 }
 

@@ -12,6 +12,7 @@
 #include "playfield_surface.h"
 #include "presentation.h"
 #include "sound_player.h"
+#include "storage_note.h"
 
 namespace kevora {
 
@@ -55,6 +56,7 @@ private:
     PlayfieldSurface screen;
     SoundPlayer sound;
     AboutWindow about;
+    StorageNote storageNote;
     HighScoreFile scoreFile;
     HighScoreWidgets scoreWidgets;
     HighScores highScores;

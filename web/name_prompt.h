@@ -9,7 +9,8 @@ namespace kevora {
 // game. While it is open the page hands no tick, key or menu command to the game.
 class NamePrompt {
 public:
-    // The text the player entered, unchanged; empty when the player cancels.
+    // The text the player entered, unchanged, up to HighScoreTable::kNameLimit
+    // UTF-16 units, as the desktop's field takes; empty when the player cancels.
     std::string ask() const;
 };
 

@@ -67,14 +67,16 @@ export class PageWindows {
   }
 
   // The modal name prompt: nothing reaches the game until it is answered. Resolves
-  // with the text entered, unchanged, or with the empty text when cancelled.
-  askName(prompt, title, defaultText) {
+  // with the text entered, unchanged, or with the empty text when cancelled. The
+  // field takes at most `limit` UTF-16 units, typed or pasted.
+  askName(prompt, title, defaultText, limit) {
     const cover = document.getElementById('prompt-template').content.firstElementChild.cloneNode(true);
     const form = cover.querySelector('form');
     const input = cover.querySelector('#prompt-input');
     form.dataset.window = 'prompt';
     cover.querySelector('#prompt-title').textContent = title;
     cover.querySelector('#prompt-text').textContent = prompt;
+    input.maxLength = limit;
     input.value = defaultText;
     this.#queue.modal = true;
     document.body.append(cover);
