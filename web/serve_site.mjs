@@ -20,15 +20,19 @@ const types = {
   '.webmanifest': 'application/manifest+json',
 };
 
+// Every answer may be kept by the browser only if it asks again first.
+const askAgain = () => ({ 'Cache-Control': 'no-cache' });
+
 // overrides: a map from a path such as "/snd2.wav" to the bytes served in place of
-// the file (null: answered 404), for tests.
-export function startServer(root, { port = 0, overrides = new Map() } = {}) {
+// the file (null: answered 404), for tests. headers: the caching headers of a path's
+// answer, for tests of how a host's caching meets the page's.
+export function startServer(root, { port = 0, overrides = new Map(), headers = askAgain } = {}) {
   const base = normalize(root) + sep;
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
     const file = normalize(join(base, path.endsWith('/') ? `${path}index.html` : path));
     const send = (status, body, type) => {
-      response.writeHead(status, { 'Content-Type': type, 'Cache-Control': 'no-cache' });
+      response.writeHead(status, { 'Content-Type': type, ...(status === 200 ? headers(path) : askAgain()) });
       response.end(body);
     };
     if (overrides.has(path)) {

@@ -26,10 +26,10 @@ function chromiumFlags() {
 }
 
 // overrides: files the server answers in place of the site's (see serve_site.mjs);
-// the map may change between pages.
-export async function startBrowser({ overrides = new Map(), deviceScaleFactor = 1, root = siteDir } = {}) {
+// the map may change between pages. headers: the server's caching headers by path.
+export async function startBrowser({ overrides = new Map(), deviceScaleFactor = 1, root = siteDir, headers } = {}) {
   const home = await mkdtemp(join(tmpdir(), 'kevora-web-'));
-  const site = await startServer(root, { overrides });
+  const site = await startServer(root, { overrides, headers });
   const browser = await puppeteer.launch({
     executablePath: chromium,
     headless: true,

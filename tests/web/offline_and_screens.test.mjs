@@ -1,9 +1,12 @@
 // The page installs and plays offline, asks nothing of any other origin, and draws
 // exact tiles on a screen of two device pixels per CSS pixel.
 import assert from 'node:assert/strict';
+import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { openGame, screenPixels, startBrowser } from './harness.mjs';
+import { openGame, screenPixels, siteDir, startBrowser } from './harness.mjs';
 import { cellsShown } from './tiles.mjs';
 
 let env;
@@ -124,4 +127,67 @@ test('a tile request the network drops is asked for again, and the game shows', 
   } finally {
     await own.close();
   }
+});
+
+// How a host may let the browser keep the site's files, by path.
+const hostCaching = [
+  ['an old Last-Modified and no Cache-Control', () => ({ 'Last-Modified': new Date(Date.now() - 365 * 86400e3).toUTCString() })],
+  ['max-age=600 on every file', () => ({ 'Cache-Control': 'max-age=600' })],
+  ['no-cache on the page, a year on the rest', (path) => ({
+    'Cache-Control': path === '/' || path.endsWith('.html') ? 'no-cache' : 'max-age=31536000' })],
+];
+
+// A new build of the site in `folder`: its page, its style sheet and so its service
+// worker's cache name are new.
+async function deployNewBuild(folder) {
+  const edit = async (name, change) => writeFile(join(folder, name), change(await readFile(join(folder, name), 'utf8')));
+  await edit('index.html', (text) => text.replace('<html lang="en">', '<html lang="en" data-build="2">'));
+  await edit('kevora.css', (text) => `${text}\n:root { --build: 2; }\n`);
+  await edit('service_worker.js', (text) => text.replace(/const cacheName = 'kevora-([0-9a-f]+)'/, "const cacheName = 'kevora-$1-2'"));
+}
+
+// Once a service worker controls the page and its cache, whose name matches the
+// pattern `cacheName`, is the only one.
+async function workerOf(page, cacheName) {
+  await page.waitForFunction(async (wanted) => {
+    const names = await caches.keys();
+    return navigator.serviceWorker.controller?.state === 'activated' && names.length === 1 && new RegExp(wanted).test(names[0]);
+  }, { timeout: 20000 }, cacheName);
+}
+
+test('after a new build is put on the host, the next visit plays it whole, however the host lets the browser cache', async () => {
+  const found = {};
+  const wanted = {};
+  for (const [caching, headers] of hostCaching) {
+    const folder = await mkdtemp(join(tmpdir(), 'kevora-site-'));
+    await cp(siteDir, folder, { recursive: true });
+    const own = await startBrowser({ root: folder, headers });
+    try {
+      const page = await openGame(own, { ticksFaster: stillClock });
+      await workerOf(page, '^kevora-[0-9a-f]+$');
+      await deployNewBuild(folder);
+      // The visit after the deployment finds the new service worker, which fills its
+      // cache and takes over; the one after that is the new build's.
+      await page.reload();
+      await workerOf(page, '-2$');
+      await page.reload();
+      await page.waitForSelector('html[data-ready]');
+      const build = await page.evaluate(async () => {
+        const cache = await caches.open((await caches.keys())[0]);
+        const text = async (file) => (await (await cache.match(file)).text());
+        return {
+          page: document.documentElement.dataset.build ?? 'old',
+          style: getComputedStyle(document.documentElement).getPropertyValue('--build').trim() || 'old',
+          cachedPage: (await text('./')).includes('data-build="2"') ? '2' : 'old',
+          cachedStyle: (await text('./kevora.css')).includes('--build: 2') ? '2' : 'old',
+        };
+      });
+      found[caching] = { ...build, errors: page.errors };
+      wanted[caching] = { page: '2', style: '2', cachedPage: '2', cachedStyle: '2', errors: [] };
+    } finally {
+      await own.close();
+      await rm(folder, { recursive: true, force: true });
+    }
+  }
+  assert.deepEqual(found, wanted);
 });
