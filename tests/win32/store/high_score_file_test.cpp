@@ -109,6 +109,27 @@ TEST_F(WindowsStore, CanReplaceOnlyWhereTheRewriteCanSucceedAndLeavesNothing)
     EXPECT_EQ(listing(folder), "folder.dat\nhsco.dat\n");
 }
 
+// Past MAX_PATH the table is read, replaced and locked as anywhere: a portable copy
+// unpacked deep in a folder tree keeps its own.
+TEST_F(WindowsStore, AFolderPastMaxPathServesAsAnyOther)
+{
+    fs::path deep = folder;
+    while (deep.native().size() < 300)
+        deep /= L"a-folder-with-a-long-name-of-its-own";
+    const fs::path file = deep / L"hsco.dat";
+    // The lock makes the folders, as it does the data folder's.
+    bool ran = false;
+    EXPECT_EQ(store.whileLocked(file, [&] { ran = true; EXPECT_EQ(store.replace(file, kOld), std::nullopt); }),
+              std::nullopt);
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(store.canReplace(file));
+    const StoredFile read = store.read(file, 1024);
+    EXPECT_EQ(read.state, StoredFile::State::Read);
+    EXPECT_EQ(read.bytes, kOld);
+    EXPECT_EQ(store.replace(file, kNew), std::nullopt);
+    EXPECT_EQ(store.read(file, 1024).bytes, kNew);
+}
+
 // LockFileEx locks per handle: a second holder, in this process or another, waits
 // and then gives up; once the first lets go, the lock is free again.
 TEST_F(WindowsStore, TheLockKeepsASecondHolderOutUntilItIsLetGo)
