@@ -62,6 +62,20 @@ test('nothing is asked of another origin, and the page allows only its own', asy
   await context.close();
 });
 
+test('the compiled game and the tiles are asked for once each, by the page\'s own scripts', async () => {
+  // A preload that a script's fetch takes over can stall in Chromium, body and all,
+  // and the game would then never start.
+  const context = await env.browser.createBrowserContext();
+  const page = await context.newPage();
+  const asked = [];
+  page.on('request', (request) => asked.push([new URL(request.url()).pathname, request.initiator()?.type]));
+  await page.goto(env.url);
+  await page.waitForSelector('html[data-ready]');
+  const needed = ['/kevora.wasm', '/tyhja.png', '/b1.png', '/b2.png', '/b3.png'];
+  assert.deepEqual(asked.filter(([path]) => needed.includes(path)).sort(), needed.map((path) => [path, 'script']).sort());
+  await context.close();
+});
+
 test('with the network cut, a reload still loads and plays the game from the service worker', async () => {
   const own = await startBrowser();
   try {
