@@ -18,6 +18,18 @@ function(kevora_add_wine_gtest)
                 -P ${PROJECT_SOURCE_DIR}/cmake/run_gtest.cmake)
 endfunction()
 
+# kevora_wine_tests_set_locale(): every test so far in the calling directory starts
+# with no locale at all, as on a machine where none is set, so that a Windows test
+# passes only where its runner sets the one Wine needs. Called by
+# kevora_wine_tests_share_server().
+function(kevora_wine_tests_set_locale)
+    get_property(tests DIRECTORY PROPERTY TESTS)
+    foreach(test IN LISTS tests)
+        set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT_MODIFICATION
+            LANG=unset: LANGUAGE=unset: LC_ALL=unset: LC_CTYPE=unset: LC_MESSAGES=unset:)
+    endforeach()
+endfunction()
+
 # kevora_wine_tests_share_server(): every test so far in the calling directory runs
 # with this build's wineserver already up. Call it at the end of a directory's tests.
 function(kevora_wine_tests_share_server)
@@ -27,4 +39,5 @@ function(kevora_wine_tests_share_server)
             set_property(TEST ${test} APPEND PROPERTY FIXTURES_REQUIRED wine_server)
         endif()
     endforeach()
+    kevora_wine_tests_set_locale()
 endfunction()

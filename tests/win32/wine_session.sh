@@ -1,6 +1,7 @@
 # Shared by the Windows window tests; sourced, never run. A test gets a folder of
 # its own, an X server with a small window manager (activation behaves as on a
-# desktop there), and the Wine prefix the run's first test made.
+# desktop there), and a copy of the Wine prefix the run's first test made, with a
+# Wine server of its own: the tests run side by side.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -13,12 +14,14 @@ fail() {
     exit 1
 }
 
-wine_environment() {
-    export WINEPREFIX="$KEVORA_WINE_SCRATCH/prefix"
-    export HOME="$KEVORA_WINE_SCRATCH/home"
+wine_environment() {  # [prefix, home]: the run's shared ones unless given
+    export WINEPREFIX="${1:-$KEVORA_WINE_SCRATCH/prefix}"
+    export HOME="${2:-$KEVORA_WINE_SCRATCH/home}"
     export WINEDEBUG=-all
     export WINEDLLOVERRIDES=winemenubuilder.exe=d
-    export LANG=C.UTF-8
+    # Without a UTF-8 locale Wine cannot make a file whose name is outside ASCII;
+    # set here, whatever the caller's environment says.
+    export LANG=C.UTF-8 LC_ALL=C.UTF-8
 }
 
 end_session() {
@@ -47,6 +50,12 @@ begin_session() {
     scratch=$(mktemp -d "$KEVORA_WINE_SCRATCH/test.XXXXXX")
     keep_shots=${KEVORA_SHOTS:+$KEVORA_SHOTS/$(basename "$0" .sh)}
     trap end_session EXIT
+    # The test's own copy: whatever it changes there (the dots per inch, the roaming
+    # folder) no other test sees, and its server serves it alone.
+    mkdir "$scratch/wine"
+    cp -a "$WINEPREFIX" "$scratch/wine/prefix"
+    cp -a "$HOME" "$scratch/wine/home"
+    wine_environment "$scratch/wine/prefix" "$scratch/wine/home"
     start_xvfb
     openbox --sm-disable >/dev/null 2>&1 &
     openbox_pid=$!
