@@ -1,0 +1,35 @@
+#include "form1.h"
+
+namespace kevora {
+
+namespace {
+// 15.75, 12.75 and 18 points.
+constexpr int kLogoSize = 63;
+constexpr int kScoreSize = 51;
+constexpr int kMessageSize = 72;
+}  // namespace
+
+WindowLayout Form1::window()
+{
+    return {"Form1", "Kevora", {165, 123, 369, 368}, Border::FixedSingle, {true, true, false}, true, FormIcon::Game};
+}
+
+Rect Form1::screen()
+{
+    return {8, 8, 225, 353};
+}
+
+std::vector<LabelLayout> Form1::labels()
+{
+    return {
+        {"Label1_0", "KE", {248, 16, 33, 25}, kRed, kLogoSize, false, Alignment::Left},
+        {"Label1_1", "VORA", {280, 16, 65, 25}, kGreen, kLogoSize, false, Alignment::Left},
+        {"Label2", "SCORE:", {264, 112, 89, 25}, kYellow, kScoreSize, false, Alignment::Centred},
+        {kScr, "", {264, 144, 89, 25}, kYellow, kScoreSize, false, Alignment::Centred},
+        {kPsLabel, "", {248, 184, 105, 25}, kRed, kLogoSize, false, Alignment::Centred},
+        {kViesti, "", {240, 232, 121, 33}, std::nullopt, kMessageSize, true, Alignment::Centred},
+        {kViesti2, "", {240, 264, 121, 33}, std::nullopt, kMessageSize, true, Alignment::Centred},
+    };
+}
+
+}  // namespace kevora

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "label_layout.h"
+#include "rect.h"
+#include "window_layout.h"
+
+namespace kevora {
+
+// `Form2`, "About KVR": the logo, the version and the OK button `Command1`, the
+// one control that takes the focus. Neither the default nor the cancel button, so
+// Esc leaves the window open.
+struct Form2 {
+    struct Button {
+        std::string name;
+        std::string text;
+        Rect rect;  // in the client area; in the system's default font
+    };
+
+    static WindowLayout window();
+    static std::vector<LabelLayout> labels();
+    static Button command1();
+};
+
+}  // namespace kevora
