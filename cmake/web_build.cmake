@@ -3,7 +3,8 @@
 add_subdirectory(rules)
 add_subdirectory(scores)
 add_subdirectory(sound)
-set(KEVORA_CORE_LIBRARIES kevora_rules kevora_scores kevora_sound)
+add_subdirectory(forms)
+set(KEVORA_CORE_LIBRARIES kevora_rules kevora_scores kevora_sound kevora_forms)
 add_subdirectory(tools)
 # emscripten turns a throw into an abort unless asked. The tools catch what they
 # throw, as on every other platform; the core and the page's game neither throw nor
