@@ -1,32 +1,25 @@
 #include "about_window.h"
 
+#include "form2.h"
 #include "label_style.h"
 #include "resource_ids.h"
+#include "utf16_text.h"
 #include "window_class.h"
 
 namespace kevora {
 
 namespace {
 constexpr const wchar_t* kClassName = L"KevoraAbout";
-constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
-constexpr DWORD kExStyle = WS_EX_DLGMODALFRAME;
-constexpr RECT kClientArea{185, 161, 185 + 296, 161 + 127};
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kGreen = RGB(0, 255, 0);
 }  // namespace
 
 bool AboutWindow::registerClass(HINSTANCE instance)
 {
-    return isRegistered(instance, kClassName)
-        || registerWindowClass(instance, kClassName, &AboutWindow::windowProc,
-                               reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), loadIcon(instance, IDI_EXCLAMATION_MARK, false),
-                               loadIcon(instance, IDI_EXCLAMATION_MARK, true));
+    return registerFormClass(instance, kClassName, &AboutWindow::windowProc, Form2::window().icon);
 }
 
 AboutWindow::AboutWindow(HINSTANCE instance, const DisplayScale& scale, const GameTypeface& typeface,
                          OpenWindows& windows)
-    : instance(instance), scale(scale), windows(windows), logoFont(typeface.font(63, false, scale)),
-      versionFont(typeface.font(39, false, scale))
+    : instance(instance), scale(scale), windows(windows), fonts(typeface, scale)
 {
 }
 
@@ -39,13 +32,13 @@ void AboutWindow::show()
         SetActiveWindow(window);
         return;
     }
-    const RECT frame = windowRectForClient(scale.pixels(kClientArea.left), scale.pixels(kClientArea.top),
-                                           scale.pixels(kClientArea.right - kClientArea.left),
-                                           scale.pixels(kClientArea.bottom - kClientArea.top), kStyle, kExStyle, false);
+    const WindowLayout layout = Form2::window();
+    const WindowStyles styles = stylesFor(layout);
+    const RECT frame = frameFor(layout, scale, false);
     registerClass(instance);
     // Owned by the hidden window: no task-bar button, and it outlives the game window.
-    CreateWindowExW(kExStyle, kClassName, L"About KVR", kStyle, frame.left, frame.top, frame.right - frame.left,
-                    frame.bottom - frame.top, windows.hiddenOwner(), nullptr, instance, this);
+    CreateWindowExW(styles.exStyle, kClassName, toUtf16(layout.title).c_str(), styles.style, frame.left, frame.top,
+                    frame.right - frame.left, frame.bottom - frame.top, windows.hiddenOwner(), nullptr, instance, this);
     if (window == nullptr)
         return;
     ShowWindow(window, SW_SHOWNORMAL);
@@ -90,11 +83,13 @@ LRESULT AboutWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 void AboutWindow::onCreate()
 {
     windows.opened();
-    addLabel(window, {L"KE", 96, 8, 33, 25, kRed, logoFont.get(), false}, scale);
-    addLabel(window, {L"VORA", 128, 8, 65, 25, kGreen, logoFont.get(), false}, scale);
-    addLabel(window, {L"Version 1.0", 96, 40, 105, 17, std::nullopt, versionFont.get(), false}, scale);
-    command1 = CreateWindowExW(0, L"BUTTON", L"OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
-                               scale.pixels(112), scale.pixels(96), scale.pixels(49), scale.pixels(25), window,
+    for (const LabelLayout& layout : Form2::labels())
+        addLabel(window, layout, fonts.forLabel(layout), scale);
+    const Form2::Button button = Form2::command1();
+    const Rect& at = button.rect;
+    command1 = CreateWindowExW(0, L"BUTTON", toUtf16(button.text).c_str(),
+                               WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, scale.pixels(at.left),
+                               scale.pixels(at.top), scale.pixels(at.width), scale.pixels(at.height), window,
                                reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_COMMAND1)), instance, nullptr);
     SendMessageW(command1, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
     SetFocus(command1);

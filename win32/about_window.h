@@ -4,7 +4,7 @@
 
 #include "display_scale.h"
 #include "game_typeface.h"
-#include "gdi_handles.h"
+#include "label_fonts.h"
 #include "open_windows.h"
 
 namespace kevora {
@@ -38,8 +38,7 @@ private:
     HINSTANCE instance;
     DisplayScale scale;
     OpenWindows& windows;
-    Font logoFont;
-    Font versionFont;
+    LabelFonts fonts;
     HWND window = nullptr;
     HWND command1 = nullptr;
 };

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "label_style.h"
-#include "resource_ids.h"
 #include "utf16_text.h"
 #include "window_class.h"
 
@@ -11,25 +10,16 @@ namespace kevora {
 
 namespace {
 constexpr const wchar_t* kClassName = L"KevoraHighscore";
-constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME;
-constexpr RECT kClientArea{237, 209, 237 + 270, 209 + 186};
-constexpr int kFirstRowTop = 40;
-constexpr int kRowPitch = 32;
-constexpr const wchar_t* kRanks[] = {L"1.", L"2.", L"3.", L"4."};
 }  // namespace
 
 bool HighScoreWindow::registerClass(HINSTANCE instance)
 {
-    return isRegistered(instance, kClassName)
-        || registerWindowClass(instance, kClassName, &HighScoreWindow::windowProc,
-                               reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), loadIcon(instance, IDI_EXCLAMATION_MARK, false),
-                               loadIcon(instance, IDI_EXCLAMATION_MARK, true));
+    return registerFormClass(instance, kClassName, &HighScoreWindow::windowProc, Form3::window().icon);
 }
 
 HighScoreWindow::HighScoreWindow(HINSTANCE instance, const DisplayScale& scale, const GameTypeface& typeface,
                                  OpenWindows& windows)
-    : instance(instance), scale(scale), windows(windows), titleFont(typeface.font(57, true, scale)),
-      rowFont(typeface.font(57, false, scale))
+    : instance(instance), scale(scale), windows(windows), fonts(typeface, scale)
 {
 }
 
@@ -45,12 +35,12 @@ bool HighScoreWindow::raise()
 
 void HighScoreWindow::open(const HighScoreTable& table)
 {
-    const RECT frame = windowRectForClient(scale.pixels(kClientArea.left), scale.pixels(kClientArea.top),
-                                           scale.pixels(kClientArea.right - kClientArea.left),
-                                           scale.pixels(kClientArea.bottom - kClientArea.top), kStyle, 0, false);
+    const WindowLayout layout = Form3::window();
+    const WindowStyles styles = stylesFor(layout);
+    const RECT frame = frameFor(layout, scale, false);
     registerClass(instance);
-    CreateWindowExW(0, kClassName, L"Highscore", kStyle, frame.left, frame.top, frame.right - frame.left,
-                    frame.bottom - frame.top, nullptr, nullptr, instance, this);
+    CreateWindowExW(styles.exStyle, kClassName, toUtf16(layout.title).c_str(), styles.style, frame.left, frame.top,
+                    frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, instance, this);
     if (window == nullptr)
         return;
     fill(table);
@@ -85,12 +75,13 @@ LRESULT HighScoreWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lPara
 void HighScoreWindow::onCreate()
 {
     windows.opened();
-    addLabel(window, {L"Highscore", 88, 0, 97, 33, RGB(255, 0, 0), titleFont.get(), true}, scale);
-    for (std::size_t rank = 0; rank < nme.size(); ++rank) {
-        const int top = kFirstRowTop + int(rank) * kRowPitch;
-        addLabel(window, {kRanks[rank], 8, top, 17, 25, std::nullopt, rowFont.get(), false}, scale);
-        nme[rank] = addLabel(window, {L"", 32, top, 113, 25, std::nullopt, rowFont.get(), false}, scale);
-        num[rank] = addLabel(window, {L"", 160, top, 105, 25, std::nullopt, rowFont.get(), true}, scale);
+    const LabelLayout title = Form3::title();
+    addLabel(window, title, fonts.forLabel(title), scale);
+    for (std::size_t index = 0; index < nme.size(); ++index) {
+        const Form3::Row row = Form3::row(int(index));
+        addLabel(window, row.rank, fonts.forLabel(row.rank), scale);
+        nme[index] = addLabel(window, row.name, fonts.forLabel(row.name), scale);
+        num[index] = addLabel(window, row.score, fonts.forLabel(row.score), scale);
     }
 }
 

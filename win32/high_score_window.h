@@ -6,8 +6,9 @@
 
 #include "display_scale.h"
 #include "game_typeface.h"
-#include "gdi_handles.h"
+#include "form3.h"
 #include "high_score_table.h"
+#include "label_fonts.h"
 #include "open_windows.h"
 
 namespace kevora {
@@ -40,11 +41,10 @@ private:
     HINSTANCE instance;
     DisplayScale scale;
     OpenWindows& windows;
-    Font titleFont;
-    Font rowFont;
+    LabelFonts fonts;
     HWND window = nullptr;
-    std::array<HWND, 4> nme{};
-    std::array<HWND, 4> num{};
+    std::array<HWND, Form3::kRows> nme{};
+    std::array<HWND, Form3::kRows> num{};
 };
 
 }  // namespace kevora

@@ -3,6 +3,8 @@
 #include <cwchar>
 #include <string>
 
+#include "utf16_text.h"
+
 namespace kevora {
 
 namespace {
@@ -21,19 +23,23 @@ bool hasText(HWND label, const wchar_t* text)
 }
 }  // namespace
 
-HWND addLabel(HWND parent, const LabelSpec& spec, const DisplayScale& scale)
+HWND addLabel(HWND parent, const LabelLayout& layout, HFONT font, const DisplayScale& scale)
 {
     // A left-aligned label cuts a long text at its edge rather than wrapping it
     // onto a second line that its height would hide.
-    const DWORD style = WS_CHILD | WS_VISIBLE | SS_NOPREFIX | (spec.centred ? SS_CENTER : SS_LEFTNOWORDWRAP);
-    HWND label = CreateWindowExW(0, L"STATIC", spec.text, style, scale.pixels(spec.left), scale.pixels(spec.top),
-                                 scale.pixels(spec.width), scale.pixels(spec.height), parent, nullptr,
+    const DWORD style = WS_CHILD | WS_VISIBLE | SS_NOPREFIX
+        | (layout.alignment == Alignment::Centred ? SS_CENTER : SS_LEFTNOWORDWRAP);
+    const Rect& at = layout.rect;
+    HWND label = CreateWindowExW(0, L"STATIC", toUtf16(layout.text).c_str(), style, scale.pixels(at.left),
+                                 scale.pixels(at.top), scale.pixels(at.width), scale.pixels(at.height), parent, nullptr,
                                  reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)), nullptr);
     if (label == nullptr)
         return nullptr;
-    SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(spec.font), FALSE);
-    if (spec.colour)
-        SetWindowLongPtrW(label, GWLP_USERDATA, kOwnColour | LONG_PTR(*spec.colour));
+    SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    if (layout.colour) {
+        const Rgb& colour = *layout.colour;
+        SetWindowLongPtrW(label, GWLP_USERDATA, kOwnColour | LONG_PTR(RGB(colour.red, colour.green, colour.blue)));
+    }
     return label;
 }
 

@@ -1,26 +1,21 @@
 #include "main_window.h"
 
 #include <string>
+#include <utility>
 
+#include "form1.h"
 #include "label_style.h"
 #include "label_texts.h"
 #include "program_folder.h"
-#include "resource_ids.h"
+#include "utf16_text.h"
 #include "window_class.h"
 
 namespace kevora {
 
 namespace {
 constexpr const wchar_t* kClassName = L"KevoraMain";
-constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-constexpr RECT kClientArea{165, 123, 165 + 369, 123 + 368};
-constexpr int kScreenLeft = 8;
-constexpr int kScreenTop = 8;
 constexpr UINT_PTR kKello = 1;
 constexpr UINT kAfterFirstPaint = WM_APP;
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kGreen = RGB(0, 255, 0);
-constexpr COLORREF kYellow = RGB(255, 255, 0);
 
 std::wstring widened(const char* text)
 {
@@ -35,9 +30,7 @@ std::wstring widened(const std::string& text)
 
 bool MainWindow::registerClass(HINSTANCE instance)
 {
-    return registerWindowClass(instance, kClassName, &MainWindow::windowProc,
-                               reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), loadIcon(instance, IDI_KEVORA, false),
-                               loadIcon(instance, IDI_KEVORA, true))
+    return registerFormClass(instance, kClassName, &MainWindow::windowProc, Form1::window().icon)
         && PlayfieldSurface::registerClass(instance);
 }
 
@@ -46,20 +39,17 @@ MainWindow::MainWindow(HINSTANCE instance, const DisplayScale& scale, const Game
     : instance(instance), scale(scale), windows(windows), game(*this, random != nullptr ? *random : clockRandom),
       sound(programFolder()), screen(instance, scale), about(instance, scale, typeface, windows),
       scoreWindow(instance, scale, typeface, windows), scoreDialogs(instance, scoreWindow),
-      logoFont(typeface.font(63, false, scale)),
-      smallFont(typeface.font(51, false, scale)), messageFont(typeface.font(72, true, scale)),
-      accelerators(LoadAcceleratorsW(instance, MAKEINTRESOURCEW(IDR_ACCELERATORS)))
+      fonts(typeface, scale)
 {
 }
 
 bool MainWindow::open(int showCommand)
 {
-    const RECT frame = windowRectForClient(scale.pixels(kClientArea.left), scale.pixels(kClientArea.top),
-                                           scale.pixels(kClientArea.right - kClientArea.left),
-                                           scale.pixels(kClientArea.bottom - kClientArea.top), kStyle, 0, true);
-    HMENU menu = LoadMenuW(instance, MAKEINTRESOURCEW(IDR_MAIN_MENU));
-    CreateWindowExW(0, kClassName, L"Kevora", kStyle, frame.left, frame.top, frame.right - frame.left,
-                    frame.bottom - frame.top, nullptr, menu, instance, this);
+    const WindowLayout layout = Form1::window();
+    const WindowStyles styles = stylesFor(layout);
+    const RECT frame = frameFor(layout, scale, true);
+    CreateWindowExW(styles.exStyle, kClassName, toUtf16(layout.title).c_str(), styles.style, frame.left, frame.top,
+                    frame.right - frame.left, frame.bottom - frame.top, nullptr, MainMenu::makeBar(), instance, this);
     if (window == nullptr)
         return false;
     ShowWindow(window, showCommand);
@@ -110,7 +100,7 @@ void MainWindow::onCreate()
 {
     windows.opened();
     scoreDialogs.setOwner(window);
-    screen.create(window, kScreenLeft, kScreenTop, [this] { repaintPlayfield(); });
+    screen.create(window, Form1::screen().left, Form1::screen().top, [this] { repaintPlayfield(); });
     buildLabels();
     SetTimer(window, kKello, interval, nullptr);
     runRules([this] { game.startUp(); });
@@ -138,25 +128,33 @@ HighScores& MainWindow::scores()
 
 void MainWindow::buildLabels()
 {
-    addLabel(window, {L"KE", 248, 16, 33, 25, kRed, logoFont.get(), false}, scale);
-    addLabel(window, {L"VORA", 280, 16, 65, 25, kGreen, logoFont.get(), false}, scale);
-    addLabel(window, {L"SCORE:", 264, 112, 89, 25, kYellow, smallFont.get(), true}, scale);
-    scr = addLabel(window, {L"", 264, 144, 89, 25, kYellow, smallFont.get(), true}, scale);
-    psLabel = addLabel(window, {L"", 248, 184, 105, 25, kRed, logoFont.get(), true}, scale);
-    viesti = addLabel(window, {L"", 240, 232, 121, 33, std::nullopt, messageFont.get(), true}, scale);
-    viesti2 = addLabel(window, {L"", 240, 264, 121, 33, std::nullopt, messageFont.get(), true}, scale);
+    // The labels the rules change, kept by name.
+    const std::pair<const char*, HWND*> kept[] = {
+        {Form1::kScr, &scr}, {Form1::kPsLabel, &psLabel}, {Form1::kViesti, &viesti}, {Form1::kViesti2, &viesti2}};
+    for (const LabelLayout& layout : Form1::labels()) {
+        HWND label = addLabel(window, layout, fonts.forLabel(layout), scale);
+        for (const auto& [name, handle] : kept) {
+            if (layout.name == name)
+                *handle = label;
+        }
+    }
 }
 
 void MainWindow::onCommand(WPARAM wParam)
 {
-    switch (LOWORD(wParam)) {
-    case IDM_NEW: runRules([this] { game.newGame(); }); break;
-    case IDM_TGLLESND: runRules([this] { game.toggleSound(); }); break;
-    case IDM_ABOUT: about.show(); break;
-    case IDM_EXT: DestroyWindow(window); break;
-    case IDM_SHW: showHighScoreWindow(); break;
-    case IDM_CLRHGH: clearHighScores(); break;
-    default: break;
+    if (const std::optional<MenuCommand> command = MainMenu::commandFor(LOWORD(wParam)))
+        run(*command);
+}
+
+void MainWindow::run(MenuCommand command)
+{
+    switch (command) {
+    case MenuCommand::NewGame: runRules([this] { game.newGame(); }); break;
+    case MenuCommand::ToggleSound: runRules([this] { game.toggleSound(); }); break;
+    case MenuCommand::About: about.show(); break;
+    case MenuCommand::Exit: DestroyWindow(window); break;
+    case MenuCommand::ShowHighScores: showHighScoreWindow(); break;
+    case MenuCommand::ClearHighScores: clearHighScores(); break;
     }
 }
 
@@ -191,7 +189,7 @@ bool MainWindow::preview(MSG& message)
     // keys and stay the menus' own.
     if (message.message == WM_KEYDOWN)
         runRules([this, code = std::int16_t(message.wParam)] { game.keyDown(code); });
-    return TranslateAcceleratorW(window, accelerators, &message) != 0;
+    return TranslateAcceleratorW(window, menu.accelerators(), &message) != 0;
 }
 
 void MainWindow::repaintPlayfield()

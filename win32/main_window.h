@@ -15,6 +15,8 @@
 #include "high_score_file.h"
 #include "high_score_window.h"
 #include "high_scores.h"
+#include "label_fonts.h"
+#include "main_menu.h"
 #include "open_windows.h"
 #include "playfield_surface.h"
 #include "presentation.h"
@@ -60,6 +62,7 @@ private:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void onCreate();
     void onCommand(WPARAM wParam);
+    void run(MenuCommand command);
     void onTimer(WPARAM wParam);
     void onDestroy();
     void afterFirstPaint();
@@ -88,10 +91,8 @@ private:
     HighScoreFile scoreFile;
     HighScoreDialogs scoreDialogs;
     std::optional<HighScores> highScores;
-    Font logoFont;
-    Font smallFont;
-    Font messageFont;
-    HACCEL accelerators = nullptr;
+    LabelFonts fonts;
+    MainMenu menu;
     HWND window = nullptr;
     HWND scr = nullptr;
     HWND psLabel = nullptr;

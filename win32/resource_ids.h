@@ -11,16 +11,6 @@
 #define IDB_B2 103
 #define IDB_B3 104
 
-#define IDR_MAIN_MENU 200
-#define IDR_ACCELERATORS 201
-
-#define IDM_NEW 1001
-#define IDM_TGLLESND 1002
-#define IDM_ABOUT 1003
-#define IDM_EXT 1004
-#define IDM_SHW 1005
-#define IDM_CLRHGH 1006
-
 #define IDD_NAME_PROMPT 300
 #define IDC_PROMPT_TEXT 301
 #define IDC_NAME_FIELD 302

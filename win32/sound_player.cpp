@@ -5,6 +5,8 @@
 
 #include "program_folder.h"
 #include "sound_check.h"
+#include "sound_files.h"
+#include "utf16_text.h"
 #include "whole_file.h"
 
 namespace kevora {
@@ -19,14 +21,14 @@ SoundPlayer::Outcome fallBack()
 
 SoundPlayer::SoundPlayer(std::wstring folder) : folder(std::move(folder)) {}
 
-const wchar_t* SoundPlayer::fileName(SoundEffect effect)
+std::wstring SoundPlayer::fileName(SoundEffect effect)
 {
-    return effect == SoundEffect::Rotate ? L"snd1.wav" : L"snd2.wav";
+    return toUtf16(soundFile(effect));
 }
 
 SoundPlayer::Outcome SoundPlayer::play(SoundEffect effect)
 {
-    const std::wstring path = inFolder(folder, fileName(effect));
+    const std::wstring path = inFolder(folder, fileName(effect).c_str());
     // Enough of the file to tell one too big to be a sound the game plays.
     const FileBytes file = readWholeFile(path, SoundCheck::kLargestFileBytes + 1);
     if (file.status != FileBytes::Status::Read || !SoundCheck::plays(file.bytes))

@@ -6,7 +6,7 @@
 
 namespace kevora {
 
-// Plays "snd1.wav" and "snd2.wav" from the program's folder and returns only when
+// Plays each sound effect's file from the program's folder and returns only when
 // the sound has finished. A file that cannot or should not be played gives the
 // system's alert sound instead, which does not hold the game.
 class SoundPlayer {
@@ -15,7 +15,8 @@ public:
 
     explicit SoundPlayer(std::wstring folder);
 
-    static const wchar_t* fileName(SoundEffect effect);
+    // The effect's file in the windows' table (sound_files.h).
+    static std::wstring fileName(SoundEffect effect);
 
     Outcome play(SoundEffect effect);
 

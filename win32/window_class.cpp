@@ -1,5 +1,7 @@
 #include "window_class.h"
 
+#include "resource_ids.h"
+
 namespace kevora {
 
 bool registerWindowClass(HINSTANCE instance, const wchar_t* name, WNDPROC procedure, HBRUSH background,
@@ -23,6 +25,36 @@ bool isRegistered(HINSTANCE instance, const wchar_t* name)
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     return GetClassInfoExW(instance, name, &windowClass) != FALSE;
+}
+
+bool registerFormClass(HINSTANCE instance, const wchar_t* name, WNDPROC procedure, FormIcon icon)
+{
+    const int id = icon == FormIcon::Game ? IDI_KEVORA : IDI_EXCLAMATION_MARK;
+    return isRegistered(instance, name)
+        || registerWindowClass(instance, name, procedure, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1),
+                               loadIcon(instance, id, false), loadIcon(instance, id, true));
+}
+
+WindowStyles stylesFor(const WindowLayout& layout)
+{
+    DWORD style = (layout.inTaskBar ? WS_OVERLAPPED : WS_POPUP) | WS_CAPTION;
+    if (layout.boxes.systemMenu)
+        style |= WS_SYSMENU;
+    if (layout.boxes.minimize)
+        style |= WS_MINIMIZEBOX;
+    if (layout.boxes.maximize)
+        style |= WS_MAXIMIZEBOX;
+    if (layout.border == Border::Sizable)
+        style |= WS_THICKFRAME;
+    return {style, layout.border == Border::FixedDialog ? DWORD(WS_EX_DLGMODALFRAME) : DWORD(0)};
+}
+
+RECT frameFor(const WindowLayout& layout, const DisplayScale& scale, bool hasMenu)
+{
+    const WindowStyles styles = stylesFor(layout);
+    const Rect& client = layout.client;
+    return windowRectForClient(scale.pixels(client.left), scale.pixels(client.top), scale.pixels(client.width),
+                               scale.pixels(client.height), styles.style, styles.exStyle, hasMenu);
 }
 
 RECT windowRectForClient(int left, int top, int clientWidth, int clientHeight, DWORD style, DWORD exStyle,

@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include "display_scale.h"
+#include "window_layout.h"
+
 namespace kevora {
 
 // Registers a window class of this program; every class has its own window
@@ -11,6 +14,22 @@ bool registerWindowClass(HINSTANCE instance, const wchar_t* name, WNDPROC proced
 
 // Whether this program has registered the class already.
 bool isRegistered(HINSTANCE instance, const wchar_t* name);
+
+// The class of one of the game's top-level windows: the button face behind it and
+// the table's icon for it, registered on the first call and taken as it is after.
+bool registerFormClass(HINSTANCE instance, const wchar_t* name, WNDPROC procedure, FormIcon icon);
+
+// The window styles that give a window of the table its frame and title-bar boxes.
+// A window kept out of the task bar is a popup, for its owner to hold.
+struct WindowStyles {
+    DWORD style;
+    DWORD exStyle;
+};
+WindowStyles stylesFor(const WindowLayout& layout);
+
+// Where a window of the table goes on the screen, frame (and menu bar) around its
+// client area, scaled to the display.
+RECT frameFor(const WindowLayout& layout, const DisplayScale& scale, bool hasMenu);
 
 // The object a window was created for: taken from CreateWindowExW's last argument
 // when the window is born, kept in the window's user data after that. Nothing
