@@ -14,7 +14,7 @@ constexpr const wchar_t* kClassName = L"KevoraAbout";
 
 bool AboutWindow::registerClass(HINSTANCE instance)
 {
-    return registerFormClass(instance, kClassName, &AboutWindow::windowProc, Form2::window().icon);
+    return registerFormClass(instance, kClassName, &ownersWindowProc<AboutWindow>, Form2::window().icon);
 }
 
 AboutWindow::AboutWindow(HINSTANCE instance, const DisplayScale& scale, const GameTypeface& typeface,
@@ -48,14 +48,6 @@ void AboutWindow::show()
 bool AboutWindow::dialogMessage(MSG& message)
 {
     return window != nullptr && IsDialogMessageW(window, &message) != FALSE;
-}
-
-LRESULT CALLBACK AboutWindow::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    AboutWindow* about = windowOwner<AboutWindow>(window, message, lParam);
-    if (about == nullptr)
-        return DefWindowProcW(window, message, wParam, lParam);
-    return about->handleMessage(message, wParam, lParam);
 }
 
 LRESULT AboutWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)

@@ -6,6 +6,7 @@
 #include "game_typeface.h"
 #include "label_fonts.h"
 #include "open_windows.h"
+#include "window_class.h"
 
 namespace kevora {
 
@@ -28,7 +29,7 @@ public:
     void attach(HWND handle) { window = handle; }
 
 private:
-    static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    friend LRESULT CALLBACK ownersWindowProc<AboutWindow>(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void onCreate();
     void onCommand(WPARAM wParam);

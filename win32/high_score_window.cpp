@@ -14,7 +14,7 @@ constexpr const wchar_t* kClassName = L"KevoraHighscore";
 
 bool HighScoreWindow::registerClass(HINSTANCE instance)
 {
-    return registerFormClass(instance, kClassName, &HighScoreWindow::windowProc, Form3::window().icon);
+    return registerFormClass(instance, kClassName, &ownersWindowProc<HighScoreWindow>, Form3::window().icon);
 }
 
 HighScoreWindow::HighScoreWindow(HINSTANCE instance, const DisplayScale& scale, const GameTypeface& typeface,
@@ -46,14 +46,6 @@ void HighScoreWindow::open(const HighScoreTable& table)
     fill(table);
     ShowWindow(window, SW_SHOWNORMAL);
     SetForegroundWindow(window);
-}
-
-LRESULT CALLBACK HighScoreWindow::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    HighScoreWindow* scores = windowOwner<HighScoreWindow>(window, message, lParam);
-    if (scores == nullptr)
-        return DefWindowProcW(window, message, wParam, lParam);
-    return scores->handleMessage(message, wParam, lParam);
 }
 
 LRESULT HighScoreWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)

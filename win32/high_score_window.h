@@ -5,11 +5,12 @@
 #include <array>
 
 #include "display_scale.h"
-#include "game_typeface.h"
 #include "form3.h"
+#include "game_typeface.h"
 #include "high_score_table.h"
 #include "label_fonts.h"
 #include "open_windows.h"
+#include "window_class.h"
 
 namespace kevora {
 
@@ -32,7 +33,7 @@ public:
     void attach(HWND handle) { window = handle; }
 
 private:
-    static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    friend LRESULT CALLBACK ownersWindowProc<HighScoreWindow>(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void onCreate();
     void onDestroy();

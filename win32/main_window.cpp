@@ -30,7 +30,7 @@ std::wstring widened(const std::string& text)
 
 bool MainWindow::registerClass(HINSTANCE instance)
 {
-    return registerFormClass(instance, kClassName, &MainWindow::windowProc, Form1::window().icon)
+    return registerFormClass(instance, kClassName, &ownersWindowProc<MainWindow>, Form1::window().icon)
         && PlayfieldSurface::registerClass(instance);
 }
 
@@ -59,14 +59,6 @@ bool MainWindow::open(int showCommand)
     UpdateWindow(window);
     PostMessageW(window, kAfterFirstPaint, 0, 0);
     return true;
-}
-
-LRESULT CALLBACK MainWindow::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    MainWindow* main = windowOwner<MainWindow>(window, message, lParam);
-    if (main == nullptr)
-        return DefWindowProcW(window, message, wParam, lParam);
-    return main->handleMessage(message, wParam, lParam);
 }
 
 LRESULT MainWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
@@ -100,7 +92,7 @@ void MainWindow::onCreate()
 {
     windows.opened();
     scoreDialogs.setOwner(window);
-    screen.create(window, Form1::screen().left, Form1::screen().top, [this] { repaintPlayfield(); });
+    screen.create(window, Form1::screen(), [this] { repaintPlayfield(); });
     buildLabels();
     SetTimer(window, kKello, interval, nullptr);
     runRules([this] { game.startUp(); });

@@ -21,6 +21,7 @@
 #include "playfield_surface.h"
 #include "presentation.h"
 #include "sound_player.h"
+#include "window_class.h"
 
 namespace kevora {
 
@@ -58,7 +59,7 @@ public:
     void attach(HWND handle) { window = handle; }
 
 private:
-    static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    friend LRESULT CALLBACK ownersWindowProc<MainWindow>(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void onCreate();
     void onCommand(WPARAM wParam);

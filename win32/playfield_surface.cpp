@@ -27,7 +27,7 @@ bool PlayfieldSurface::registerClass(HINSTANCE instance)
     // A device context of its own, kept from one drawing to the next: every step of
     // the piece draws, and a context taken from the shared ones is set up afresh each
     // time (under Wine that was most of what a tick cost beyond the least window).
-    return registerWindowClass(instance, kClassName, &PlayfieldSurface::windowProc,
+    return registerWindowClass(instance, kClassName, &ownersWindowProc<PlayfieldSurface>,
                                static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)), nullptr, nullptr, CS_OWNDC);
 }
 
@@ -36,20 +36,13 @@ PlayfieldSurface::PlayfieldSurface(HINSTANCE instance, const DisplayScale& scale
 {
 }
 
-HWND PlayfieldSurface::create(HWND parent, int left, int top, std::function<void()> repaint)
+HWND PlayfieldSurface::create(HWND parent, const Rect& place, std::function<void()> repaint)
 {
     repaintHandler = std::move(repaint);
     const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE));
-    return CreateWindowExW(0, kClassName, L"", WS_CHILD | WS_VISIBLE, scale.pixels(left), scale.pixels(top),
-                           scale.pixels(kWidth), scale.pixels(kHeight), parent, nullptr, instance, this);
-}
-
-LRESULT CALLBACK PlayfieldSurface::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    PlayfieldSurface* surface = windowOwner<PlayfieldSurface>(window, message, lParam);
-    if (surface == nullptr)
-        return DefWindowProcW(window, message, wParam, lParam);
-    return surface->handleMessage(message, wParam, lParam);
+    return CreateWindowExW(0, kClassName, L"", WS_CHILD | WS_VISIBLE, scale.pixels(place.left),
+                           scale.pixels(place.top), scale.pixels(place.width), scale.pixels(place.height), parent,
+                           nullptr, instance, this);
 }
 
 LRESULT PlayfieldSurface::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)

@@ -10,7 +10,9 @@
 #include "display_scale.h"
 #include "game_state.h"
 #include "gdi_handles.h"
+#include "rect.h"
 #include "tile_set.h"
+#include "window_class.h"
 
 namespace kevora {
 
@@ -19,16 +21,14 @@ namespace kevora {
 // by the main window's repaint handler, which the surface calls for its own paints.
 class PlayfieldSurface {
 public:
-    static constexpr int kWidth = kCols * kCellPixels + 1;   // the last column stays black
-    static constexpr int kHeight = kRows * kCellPixels + 1;  // and so does the last row
-
     static bool registerClass(HINSTANCE instance);
 
     PlayfieldSurface(HINSTANCE instance, const DisplayScale& scale);
 
-    // Creates the window at (left, top) of parent's client area, in design pixels;
+    // Creates the window at place in parent's client area, in design pixels: one
+    // pixel more each way than the cells, a last column and row that stay black;
     // repaint runs whenever the windowing system asks for the surface to be drawn.
-    HWND create(HWND parent, int left, int top, std::function<void()> repaint);
+    HWND create(HWND parent, const Rect& place, std::function<void()> repaint);
     HWND handle() const { return window; }
 
     void tyhjenna(const GameState& state);
@@ -38,7 +38,7 @@ public:
     void attach(HWND handle) { window = handle; }
 
 private:
-    static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    friend LRESULT CALLBACK ownersWindowProc<PlayfieldSurface>(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void onPaint();
 

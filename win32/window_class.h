@@ -46,6 +46,18 @@ Owner* windowOwner(HWND window, UINT message, LPARAM lParam)
     return reinterpret_cast<Owner*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
+// The window procedure of every class of the game: each message goes to the
+// handleMessage of the window's owner, and what comes before the owner is known to
+// the system's default. An owner makes it its friend.
+template <typename Owner>
+LRESULT CALLBACK ownersWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    Owner* owner = windowOwner<Owner>(window, message, lParam);
+    if (owner == nullptr)
+        return DefWindowProcW(window, message, wParam, lParam);
+    return owner->handleMessage(message, wParam, lParam);
+}
+
 // The outer rectangle of a window whose client area is clientWidth x clientHeight
 // at (left, top) on the screen, frame and menu bar added around it.
 RECT windowRectForClient(int left, int top, int clientWidth, int clientHeight, DWORD style, DWORD exStyle,
