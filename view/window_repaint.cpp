@@ -1,9 +1,28 @@
 #include "window_repaint.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QWidget>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
 
 namespace kevora {
+
+namespace {
+
+// Qt sends what it drew to the X server when its event loop next runs, which the
+// wait holds off: the pictures, and the unmapping of the menu Clear came from, go
+// out now. Other platforms have nothing waiting.
+void sendDrawingToTheDisplay()
+{
+    // The offscreen platform answers as X11 too, with no connection.
+    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+        if (xcb_connection_t* connection = x11->connection())
+            xcb_flush(connection);
+}
+
+}  // namespace
 
 void repaintVisibleWindows()
 {
@@ -19,6 +38,7 @@ void repaintVisibleWindows()
             if (control->isVisible())
                 control->repaint();
     }
+    sendDrawingToTheDisplay();
 }
 
 }  // namespace kevora
