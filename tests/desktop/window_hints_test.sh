@@ -23,8 +23,10 @@ game_pid=
 wm_pid=
 finish() {
     [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null || true
-    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
+    # xfwm4 ends with its X server, and its session bus with it; openbox is told.
+    [ -n "$wm_pid" ] && [ "$wm" = openbox ] && kill "$wm_pid" 2>/dev/null || true
     stop_xvfb
+    [ -n "$wm_pid" ] && wait "$wm_pid" 2>/dev/null || true
     rm -rf "$scratch"
 }
 trap finish EXIT
@@ -36,10 +38,11 @@ start_xvfb
 case "$wm" in
     openbox) openbox --sm-disable >"$scratch/wm.log" 2>&1 & ;;
     # Without a compositor xfwm4 draws the frames itself, as Xvfb needs; its settings
-    # come over a session bus of its own, and go when the X server does.
+    # come over a session bus of its own, and go when the X server does. Without
+    # the accessibility bridge it starts no bus launcher that would outlive the test.
     xfwm4)
         need_tool dbus-run-session dbus
-        dbus-run-session -- xfwm4 --compositor=off --sm-client-disable >"$scratch/wm.log" 2>&1 & ;;
+        NO_AT_BRIDGE=1 dbus-run-session -- xfwm4 --compositor=off --sm-client-disable >"$scratch/wm.log" 2>&1 & ;;
 esac
 wm_pid=$!
 waited=0
