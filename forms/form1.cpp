@@ -19,7 +19,7 @@ Rect Form1::screen()
     return {8, 8, 225, 353};
 }
 
-std::vector<LabelLayout> Form1::labels()
+std::vector<FormLabel> Form1::labels()
 {
     return {
         {"Label1_0", "KE", {248, 16, 33, 25}, kRed, kLogoSize, false, Alignment::Left},

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "label_layout.h"
+#include "form_label.h"
 #include "rect.h"
 #include "window_layout.h"
 
@@ -22,7 +22,7 @@ struct Form1 {
     // pixel more each way.
     static Rect screen();
     // In the order they are made.
-    static std::vector<LabelLayout> labels();
+    static std::vector<FormLabel> labels();
 };
 
 }  // namespace kevora

@@ -14,7 +14,7 @@ WindowLayout Form2::window()
             FormIcon::ExclamationMark};
 }
 
-std::vector<LabelLayout> Form2::labels()
+std::vector<FormLabel> Form2::labels()
 {
     return {
         {"Label1_0", "KE", {96, 8, 33, 25}, kRed, kLogoSize, false, Alignment::Left},

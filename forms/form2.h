@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "label_layout.h"
+#include "form_label.h"
 #include "rect.h"
 #include "window_layout.h"
 
@@ -20,7 +20,7 @@ struct Form2 {
     };
 
     static WindowLayout window();
-    static std::vector<LabelLayout> labels();
+    static std::vector<FormLabel> labels();
     static Button command1();
 };
 

@@ -18,7 +18,7 @@ WindowLayout Form3::window()
             FormIcon::ExclamationMark};
 }
 
-LabelLayout Form3::title()
+FormLabel Form3::title()
 {
     return {"Label1", kHighscoreTitle, {88, 0, 97, 33}, kRed, kSize, true, Alignment::Centred};
 }
@@ -35,9 +35,9 @@ Form3::Row Form3::row(int index)
     };
 }
 
-std::vector<LabelLayout> Form3::labels()
+std::vector<FormLabel> Form3::labels()
 {
-    std::vector<LabelLayout> all{title()};
+    std::vector<FormLabel> all{title()};
     for (int index = 0; index < kRows; ++index) {
         Row each = row(index);
         all.push_back(std::move(each.rank));

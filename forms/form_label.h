@@ -12,7 +12,7 @@ enum class Alignment { Left, Centred };
 
 // One label of a window: borderless, opaque in the window's own colour, never
 // taking the focus; in the game's typeface (typeface.h).
-struct LabelLayout {
+struct FormLabel {
     std::string name;             // the control's name, "Label1_0" for index 0 of Label1
     std::string text;             // when created
     Rect rect;                    // in the client area

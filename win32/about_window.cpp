@@ -75,7 +75,7 @@ LRESULT AboutWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 void AboutWindow::onCreate()
 {
     windows.opened();
-    for (const LabelLayout& layout : Form2::labels())
+    for (const FormLabel& layout : Form2::labels())
         addLabel(window, layout, fonts.forLabel(layout), scale);
     const Form2::Button button = Form2::command1();
     const Rect& at = button.rect;

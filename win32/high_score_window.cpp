@@ -67,7 +67,7 @@ LRESULT HighScoreWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lPara
 void HighScoreWindow::onCreate()
 {
     windows.opened();
-    const LabelLayout title = Form3::title();
+    const FormLabel title = Form3::title();
     addLabel(window, title, fonts.forLabel(title), scale);
     for (std::size_t index = 0; index < nme.size(); ++index) {
         const Form3::Row row = Form3::row(int(index));

@@ -2,7 +2,7 @@
 
 namespace kevora {
 
-HFONT LabelFonts::forLabel(const LabelLayout& label)
+HFONT LabelFonts::forLabel(const FormLabel& label)
 {
     for (const Made& each : made) {
         if (each.quarterPoints == label.quarterPoints && each.bold == label.bold)

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "display_scale.h"
+#include "form_label.h"
 #include "game_typeface.h"
 #include "gdi_handles.h"
-#include "label_layout.h"
 
 namespace kevora {
 
@@ -17,7 +17,7 @@ class LabelFonts {
 public:
     LabelFonts(const GameTypeface& typeface, const DisplayScale& scale) : typeface(typeface), scale(scale) {}
 
-    HFONT forLabel(const LabelLayout& label);
+    HFONT forLabel(const FormLabel& label);
 
 private:
     struct Made {

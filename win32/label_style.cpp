@@ -23,7 +23,7 @@ bool hasText(HWND label, const wchar_t* text)
 }
 }  // namespace
 
-HWND addLabel(HWND parent, const LabelLayout& layout, HFONT font, const DisplayScale& scale)
+HWND addLabel(HWND parent, const FormLabel& layout, HFONT font, const DisplayScale& scale)
 {
     // A left-aligned label cuts a long text at its edge rather than wrapping it
     // onto a second line that its height would hide.

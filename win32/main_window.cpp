@@ -123,7 +123,7 @@ void MainWindow::buildLabels()
     // The labels the rules change, kept by name.
     const std::pair<const char*, HWND*> kept[] = {
         {Form1::kScr, &scr}, {Form1::kPsLabel, &psLabel}, {Form1::kViesti, &viesti}, {Form1::kViesti2, &viesti2}};
-    for (const LabelLayout& layout : Form1::labels()) {
+    for (const FormLabel& layout : Form1::labels()) {
         HWND label = addLabel(window, layout, fonts.forLabel(layout), scale);
         for (const auto& [name, handle] : kept) {
             if (layout.name == name)

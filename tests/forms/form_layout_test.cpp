@@ -13,7 +13,7 @@ namespace {
 
 struct Form {
     WindowLayout window;
-    std::vector<LabelLayout> labels;
+    std::vector<FormLabel> labels;
 };
 
 std::vector<Form> allForms()
@@ -29,7 +29,7 @@ Rect clientArea(const WindowLayout& window)
 TEST(FormLayout, EveryControlLiesInsideItsClientArea)
 {
     for (const Form& form : allForms()) {
-        for (const LabelLayout& label : form.labels)
+        for (const FormLabel& label : form.labels)
             EXPECT_TRUE(clientArea(form.window).contains(label.rect)) << form.window.name << " " << label.name;
     }
     EXPECT_TRUE(clientArea(Form1::window()).contains(Form1::screen()));
@@ -38,7 +38,7 @@ TEST(FormLayout, EveryControlLiesInsideItsClientArea)
 
 TEST(FormLayout, NoLabelCoversThePlayfield)
 {
-    for (const LabelLayout& label : Form1::labels())
+    for (const FormLabel& label : Form1::labels())
         EXPECT_FALSE(label.rect.overlaps(Form1::screen())) << label.name;
 }
 
@@ -52,7 +52,7 @@ TEST(FormLayout, LabelNamesAreUniqueWithinAWindowSoAFrontEndCanFindThemByName)
 {
     for (const Form& form : allForms()) {
         std::set<std::string> names;
-        for (const LabelLayout& label : form.labels) {
+        for (const FormLabel& label : form.labels) {
             EXPECT_FALSE(label.name.empty()) << form.window.name;
             EXPECT_TRUE(names.insert(label.name).second) << form.window.name << " " << label.name;
         }
@@ -61,10 +61,10 @@ TEST(FormLayout, LabelNamesAreUniqueWithinAWindowSoAFrontEndCanFindThemByName)
 
 TEST(FormLayout, TheLabelsTheRulesChangeAreInTheGameWindowAndStartEmpty)
 {
-    const std::vector<LabelLayout> labels = Form1::labels();
+    const std::vector<FormLabel> labels = Form1::labels();
     for (const char* name : {Form1::kScr, Form1::kPsLabel, Form1::kViesti, Form1::kViesti2}) {
         int found = 0;
-        for (const LabelLayout& label : labels) {
+        for (const FormLabel& label : labels) {
             if (label.name == name) {
                 ++found;
                 EXPECT_TRUE(label.text.empty()) << name;
@@ -77,7 +77,7 @@ TEST(FormLayout, TheLabelsTheRulesChangeAreInTheGameWindowAndStartEmpty)
 TEST(FormLayout, EveryFontIsAWholeNumberOfPixelsAndItsTextFitsItsLabel)
 {
     for (const Form& form : allForms()) {
-        for (const LabelLayout& label : form.labels) {
+        for (const FormLabel& label : form.labels) {
             // Points at 96 dots per inch: 4 quarter points make 4/3 pixels.
             EXPECT_EQ(label.quarterPoints % 3, 0) << form.window.name << " " << label.name;
             EXPECT_GT(label.quarterPoints, 0) << form.window.name << " " << label.name;
@@ -101,7 +101,7 @@ TEST(FormLayout, WindowsHaveDistinctNamesAndTitlesAndOpenWithinAnEightHundredByS
 
 TEST(HighScoreRows, OneRowForEachRankOfTheTable)
 {
-    const std::vector<LabelLayout> labels = Form3::labels();
+    const std::vector<FormLabel> labels = Form3::labels();
     ASSERT_EQ(labels.size(), std::size_t(1 + 3 * HighScoreTable::kRanks));
     for (int index = 0; index < Form3::kRows; ++index) {
         const std::string rank = std::to_string(index + 1);
@@ -116,7 +116,7 @@ TEST(HighScoreRows, OneRowForEachRankOfTheTable)
 
 TEST(HighScoreRows, RowsStand32PixelsApartUnderTheTitleAndDoNotTouch)
 {
-    const LabelLayout title = Form3::title();
+    const FormLabel title = Form3::title();
     int previousTop = title.rect.top;
     int previousBottom = title.rect.bottom();
     for (int index = 0; index < Form3::kRows; ++index) {
