@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "label_style.h"
+#include "task_bar_hint.h"
 
 namespace kevora {
 
@@ -40,6 +41,8 @@ AboutWindow::AboutWindow()
     connect(command1, &QPushButton::clicked, this, &QWidget::close);
     setFocusProxy(command1);
     command1->setFocus();
+    // A tool window has no button in the task bar, but on X11 only when it asks.
+    keepOutOfTheTaskBar(*this);
 }
 
 }  // namespace kevora

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The boxes of the game's three windows as the window manager is told them: the main
-# window has one size, a minimize box and a close box; About has one size and a
-# close box alone; the high-score window has a sizable border and a close box alone.
+# window has one size, a minimize box and a close box; About has one size, a close
+# box alone and no button in the task bar; the high-score window has a sizable
+# border and a close box alone.
 # The Motif hints carry the boxes and the size hints the border, whatever the window
 # manager; xfwm4 follows both, so the actions it allows each window follow from them.
 # openbox follows the size hints only and draws every box on every window.
@@ -110,6 +111,10 @@ first_type() {
 for id in "$main" "$scores"; do
     [ "$(first_type "$id")" = _NET_WM_WINDOW_TYPE_NORMAL ] || fail "window $id is of type $(first_type "$id")"
 done
+
+# About keeps out of the task bar; openbox takes that from the window alone.
+[[ $(xprop -id "$about" _NET_WM_STATE) == *_NET_WM_STATE_SKIP_TASKBAR* ]] ||
+    fail "About has a button in the task bar: $(xprop -id "$about" _NET_WM_STATE)"
 
 # What the window manager makes of them.
 allowed() {  # window
