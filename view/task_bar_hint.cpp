@@ -1,15 +1,13 @@
 #include "task_bar_hint.h"
 
-#include <QGuiApplication>
 #include <QWidget>
-#include <QtGui/qguiapplication_platform.h>
-
-#include <xcb/xcb.h>
 
 #include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+
+#include "x11_connection.h"
 
 namespace kevora {
 
@@ -29,9 +27,7 @@ xcb_atom_t atomNamed(xcb_connection_t* connection, std::string_view name)
 
 void keepOutOfTheTaskBar(QWidget& window)
 {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    // The offscreen platform answers as X11 too, with no connection.
-    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    xcb_connection_t* connection = x11Connection();
     if (connection == nullptr)
         return;
     // Qt keeps the states it finds on a window it maps, and adds its own.

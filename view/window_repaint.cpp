@@ -1,11 +1,9 @@
 #include "window_repaint.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QWidget>
-#include <QtGui/qguiapplication_platform.h>
 
-#include <xcb/xcb.h>
+#include "x11_connection.h"
 
 namespace kevora {
 
@@ -16,10 +14,8 @@ namespace {
 // out now. Other platforms have nothing waiting.
 void sendDrawingToTheDisplay()
 {
-    // The offscreen platform answers as X11 too, with no connection.
-    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
-        if (xcb_connection_t* connection = x11->connection())
-            xcb_flush(connection);
+    if (xcb_connection_t* connection = x11Connection())
+        xcb_flush(connection);
 }
 
 }  // namespace

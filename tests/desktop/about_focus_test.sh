@@ -9,6 +9,7 @@ set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
 . "$here/../package/common.sh"
 . "$here/../package/xvfb_session.sh"
+. "$here/desktop_session.sh"
 
 game=$(readlink -f "$1")
 need_tool Xvfb xvfb
@@ -18,35 +19,14 @@ need_tool xprop x11-utils
 need_tool import imagemagick
 make_scratch
 
-game_pid=
-wm_pid=
 finish() {
-    [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null || true
-    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
-    stop_xvfb
+    stop_desktop
     rm -rf "$scratch"
 }
 trap finish EXIT
+start_desktop openbox
 
-# openbox keeps its cache and session files under the test's own home.
-export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config" XDG_CACHE_HOME="$scratch/home/.cache"
-mkdir -p "$HOME"
-start_xvfb
-openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
-wm_pid=$!
-waited=0
-until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-    kill -0 "$wm_pid" 2>/dev/null || fail "openbox did not start: $(cat "$scratch/openbox.log")"
-    [ "$waited" -lt 100 ] || fail "openbox never took charge of the display"
-    sleep 0.1; waited=$((waited + 1))
-done
-
-# Same exception as the display reset test: Qt's keyboard library on a real X server.
-asan_options=${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0
-(cd "$scratch" && exec env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy \
-    ASAN_OPTIONS="$asan_options" "$game") >"$scratch/game.log" 2>&1 &
-game_pid=$!
-window=$(window_named Kevora 30) || { cat "$scratch/game.log" >&2; fail "the game's window never showed"; }
+start_game "$game" "$scratch"
 
 active_title() {
     xdotool getactivewindow getwindowname 2>/dev/null || echo "(no active window)"

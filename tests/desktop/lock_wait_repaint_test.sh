@@ -9,6 +9,7 @@ set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
 . "$here/../package/common.sh"
 . "$here/../package/xvfb_session.sh"
+. "$here/desktop_session.sh"
 
 game=$(readlink -f "$1")
 need_tool Xvfb xvfb
@@ -21,8 +22,6 @@ need_tool compare imagemagick
 need_tool flock util-linux
 make_scratch
 
-game_pid=
-wm_pid=
 holder_pid=
 cover_pid=
 finish() {
@@ -32,33 +31,16 @@ finish() {
         touch "$scratch/release"
         wait "$holder_pid" 2>/dev/null || true
     fi
-    [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null || true
-    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
-    stop_xvfb
+    stop_desktop
     rm -rf "$scratch"
 }
 trap finish EXIT
-
-export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config" XDG_CACHE_HOME="$scratch/home/.cache"
-mkdir -p "$HOME"
-start_xvfb
-openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
-wm_pid=$!
-waited=0
-until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-    kill -0 "$wm_pid" 2>/dev/null || fail "openbox did not start: $(cat "$scratch/openbox.log")"
-    [ "$waited" -lt 100 ] || fail "openbox never took charge of the display"
-    sleep 0.1; waited=$((waited + 1))
-done
+start_desktop openbox
 
 mkdir "$scratch/game"
 cp "$game" "$scratch/game/kevora"
 printf 'Anna\r\n500\r\nBo\r\n400\r\nCid\r\n300\r\nDee\r\n200\r\n' >"$scratch/game/hsco.dat"
-asan_options=${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0
-(cd "$scratch/game" && exec env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy \
-    ASAN_OPTIONS="$asan_options" ./kevora) >"$scratch/game.log" 2>&1 &
-game_pid=$!
-window=$(window_named Kevora 30) || { cat "$scratch/game.log" >&2; fail "the game's window never showed"; }
+start_game ./kevora "$scratch/game"
 
 # Another game holds the lock until the test lets it go.
 touch "$scratch/game/hsco.dat.lock"

@@ -11,6 +11,7 @@ set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
 . "$here/../package/common.sh"
 . "$here/../package/xvfb_session.sh"
+. "$here/desktop_session.sh"
 
 game=$(readlink -f "$1")
 wm=$2
@@ -20,47 +21,18 @@ need_tool xprop x11-utils
 command -v "$wm" >/dev/null || skip "$wm is not installed (Debian package $wm)"
 make_scratch
 
-game_pid=
-wm_pid=
 finish() {
-    [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null || true
-    # xfwm4 ends with its X server, and its session bus with it; openbox is told.
-    [ -n "$wm_pid" ] && [ "$wm" = openbox ] && kill "$wm_pid" 2>/dev/null || true
-    stop_xvfb
-    [ -n "$wm_pid" ] && wait "$wm_pid" 2>/dev/null || true
+    stop_desktop
     rm -rf "$scratch"
 }
 trap finish EXIT
-
-# The window manager keeps its settings and caches under the test's own home.
-export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config" XDG_CACHE_HOME="$scratch/home/.cache"
-mkdir -p "$HOME"
-start_xvfb
-case "$wm" in
-    openbox) openbox --sm-disable >"$scratch/wm.log" 2>&1 & ;;
-    # Without a compositor xfwm4 draws the frames itself, as Xvfb needs; its settings
-    # come over a session bus of its own, and go when the X server does. Without
-    # the accessibility bridge it starts no bus launcher that would outlive the test.
-    xfwm4)
-        need_tool dbus-run-session dbus
-        NO_AT_BRIDGE=1 dbus-run-session -- xfwm4 --compositor=off --sm-client-disable >"$scratch/wm.log" 2>&1 & ;;
-esac
-wm_pid=$!
-waited=0
-until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-    kill -0 "$wm_pid" 2>/dev/null || fail "$wm did not start: $(cat "$scratch/wm.log")"
-    [ "$waited" -lt 100 ] || fail "$wm never took charge of the display"
-    sleep 0.1; waited=$((waited + 1))
-done
+start_desktop "$wm"
 
 # The game runs from a folder of its own, so that its table is the test's.
 mkdir "$scratch/game"
 cp "$game" "$scratch/game/kevora"
-asan_options=${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0
-(cd "$scratch/game" && exec env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy \
-    ASAN_OPTIONS="$asan_options" ./kevora) >"$scratch/game.log" 2>&1 &
-game_pid=$!
-main=$(window_named Kevora 30) || { cat "$scratch/game.log" >&2; fail "the game's window never showed"; }
+start_game ./kevora "$scratch/game"
+main=$window
 xdotool windowactivate --sync "$main" >/dev/null 2>&1 || true
 xdotool key --window "$main" alt+g a
 about=$(window_named "About KVR" 10) || fail "About never showed"
@@ -123,20 +95,19 @@ allowed() {  # window
 has_action() {  # window, action
     [[ " $(allowed "$1") " == *" $2 "* ]]
 }
-for pair in "the main window:$main" "About:$about"; do
-    what=${pair%%:*} id=${pair##*:}
-    for action in MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE; do
+refuses() {  # what, window, actions...
+    local what=$1 id=$2 action
+    shift 2
+    for action in "$@"; do
         ! has_action "$id" "$action" || fail "$wm lets $what $action: $(allowed "$id")"
     done
-done
+}
+refuses "the main window" "$main" MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE
+refuses "About" "$about" MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE
 has_action "$scores" RESIZE || fail "$wm lets the high-score window not be resized: $(allowed "$scores")"
 if [ "$wm" = xfwm4 ]; then
     has_action "$main" MINIMIZE || fail "$wm lets the main window not be minimized: $(allowed "$main")"
-    for pair in "About:$about" "the high-score window:$scores"; do
-        what=${pair%%:*} id=${pair##*:}
-        for action in MINIMIZE MAXIMIZE_HORZ MAXIMIZE_VERT; do
-            ! has_action "$id" "$action" || fail "$wm lets $what $action: $(allowed "$id")"
-        done
-    done
+    refuses "About" "$about" MINIMIZE
+    refuses "the high-score window" "$scores" MINIMIZE MAXIMIZE_HORZ MAXIMIZE_VERT
 fi
 echo "ok: the boxes and borders of the three windows under $wm"

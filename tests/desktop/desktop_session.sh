@@ -1,0 +1,48 @@
+# A desktop of the test's own for the desktop tests: an X server, a window manager
+# and the game on them; sourced, never run. The caller has made $scratch
+# (make_scratch) and calls stop_desktop from its EXIT trap.
+
+# The window manager keeps its settings and caches under the test's own home.
+start_desktop() {  # openbox|xfwm4: sets DISPLAY, wm and wm_pid
+    wm=$1
+    export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config" XDG_CACHE_HOME="$scratch/home/.cache"
+    mkdir -p "$HOME"
+    start_xvfb
+    case "$wm" in
+        openbox) openbox --sm-disable >"$scratch/wm.log" 2>&1 & ;;
+        # Without a compositor xfwm4 draws the frames itself, as Xvfb needs; its
+        # settings come over a session bus of its own, and go when the X server does.
+        # Without the accessibility bridge it starts no bus launcher that would
+        # outlive the test.
+        xfwm4)
+            need_tool dbus-run-session dbus
+            NO_AT_BRIDGE=1 dbus-run-session -- xfwm4 --compositor=off --sm-client-disable >"$scratch/wm.log" 2>&1 & ;;
+        *) fail "no window manager named $wm" ;;
+    esac
+    wm_pid=$!
+    local waited=0
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+        kill -0 "$wm_pid" 2>/dev/null || fail "$wm did not start: $(cat "$scratch/wm.log")"
+        [ "$waited" -lt 100 ] || fail "$wm never took charge of the display"
+        sleep 0.1; waited=$((waited + 1))
+    done
+}
+
+# xfwm4 ends with its X server, and its session bus with it; openbox is told.
+stop_desktop() {
+    [ -n "${game_pid:-}" ] && kill -9 "$game_pid" 2>/dev/null || true
+    [ -n "${wm_pid:-}" ] && [ "$wm" = openbox ] && kill "$wm_pid" 2>/dev/null || true
+    stop_xvfb
+    [ -n "${wm_pid:-}" ] && wait "$wm_pid" 2>/dev/null || true
+    wm_pid=
+}
+
+# Starts the game from folder and waits for its window: sets game_pid and window.
+start_game() {  # game, folder
+    # Same exception as the display reset test: Qt's keyboard library on a real X server.
+    local asan_options=${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0
+    (cd "$2" && exec env -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy \
+        ASAN_OPTIONS="$asan_options" "$1") >"$scratch/game.log" 2>&1 &
+    game_pid=$!
+    window=$(window_named Kevora 30) || { cat "$scratch/game.log" >&2; fail "the game's window never showed"; }
+}
