@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "form3.h"
 #include "high_score_table.h"
 
 class QLabel;
@@ -16,11 +17,6 @@ class HighScoreWindow : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int kLeft = 237;
-    static constexpr int kTop = 209;
-    static constexpr int kWidth = 270;
-    static constexpr int kHeight = 186;
-
     // No parent: the window lives apart from the main window and may stay open
     // after the main window has closed.
     explicit HighScoreWindow(const HighScoreTable& table);
@@ -33,9 +29,9 @@ public:
 
 private:
     QLabel* label1 = nullptr;
-    std::array<QLabel*, HighScoreTable::kRanks> label2{};
-    std::array<QLabel*, HighScoreTable::kRanks> nme{};
-    std::array<QLabel*, HighScoreTable::kRanks> num{};
+    std::array<QLabel*, Form3::kRows> label2{};
+    std::array<QLabel*, Form3::kRows> nme{};
+    std::array<QLabel*, Form3::kRows> num{};
 };
 
 }  // namespace kevora

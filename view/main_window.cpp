@@ -8,20 +8,19 @@
 #include <QLabel>
 #include <QMenuBar>
 
+#include <functional>
 #include <optional>
 #include <utility>
 
+#include "form1.h"
+#include "form_widgets.h"
 #include "key_codes.h"
-#include "label_style.h"
 #include "label_texts.h"
 #include "named_label_accessible.h"
 
 namespace kevora {
 
 namespace {
-constexpr QPoint kClientOrigin{165, 123};
-constexpr QSize kClientSize{369, 368};
-constexpr QPoint kScreenOrigin{8, 8};
 constexpr int kStartInterval = 1000;
 // Title, system menu, minimise and close, and no maximise: the window has one size.
 constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -61,24 +60,26 @@ MainWindow::MainWindow(Options options)
 
 void MainWindow::build()
 {
-    setObjectName(QStringLiteral("Form1"));
+    const WindowLayout layout = Form1::window();
+    const QRect clientRect = clientArea(layout);
+    setObjectName(qText(layout.name));
     QAccessible::installFactory(&NamedLabelAccessible::create);
-    setWindowTitle(QStringLiteral("Kevora"));
+    setWindowTitle(qText(layout.title));
     setWindowIcon(QIcon(QStringLiteral(":/icons/kvr_icon.png")));
 
     client = new QWidget(this);
-    client->setFixedSize(kClientSize);
+    client->setFixedSize(clientRect.size());
     setCentralWidget(client);
     screen = new PlayfieldSurface(client);
     screen->setObjectName(QStringLiteral("screen"));
-    screen->move(kScreenOrigin);
+    screen->move(Form1::screen().left, Form1::screen().top);
     buildLabels(client);
     buildMenus();
 
     // The menu bar sits above the client area, so the window grows by its height
     // and starts that much higher.
     const int menuHeight = menuBar()->sizeHint().height();
-    setGeometry(QRect(kClientOrigin - QPoint(0, menuHeight), kClientSize + QSize(0, menuHeight)));
+    setGeometry(clientRect.adjusted(0, -menuHeight, 0, 0));
     setFixedSize(size());
 
     // Every key reaches the game before any control sees it, and every paint of
@@ -106,20 +107,16 @@ MainWindow::~MainWindow()
 
 void MainWindow::buildLabels(QWidget* parent)
 {
-    const QFont logo = gameFont(15.75);
-    const QFont small = gameFont(12.75);
-    const QFont message = gameFont(18, QFont::Bold);
-    const QColor red(255, 0, 0);
-    const QColor green(0, 255, 0);
-    const QColor yellow(255, 255, 0);
-    const QColor buttonText = palette().color(QPalette::ButtonText);
-    addLabel(parent, {"Label1_0", QStringLiteral("KE"), {248, 16, 33, 25}, red, logo, Qt::AlignLeft});
-    addLabel(parent, {"Label1_1", QStringLiteral("VORA"), {280, 16, 65, 25}, green, logo, Qt::AlignLeft});
-    addLabel(parent, {"Label2", QStringLiteral("SCORE:"), {264, 112, 89, 25}, yellow, small, Qt::AlignHCenter});
-    scr = addLabel(parent, {"Scr", QString(), {264, 144, 89, 25}, yellow, small, Qt::AlignHCenter});
-    psLabel = addLabel(parent, {"psLabel", QString(), {248, 184, 105, 25}, red, logo, Qt::AlignHCenter});
-    viesti = addLabel(parent, {"viesti", QString(), {240, 232, 121, 33}, buttonText, message, Qt::AlignHCenter});
-    viesti2 = addLabel(parent, {"viesti2", QString(), {240, 264, 121, 33}, buttonText, message, Qt::AlignHCenter});
+    // The labels the rules change, kept by name.
+    const std::pair<const char*, QLabel**> kept[] = {
+        {Form1::kScr, &scr}, {Form1::kPsLabel, &psLabel}, {Form1::kViesti, &viesti}, {Form1::kViesti2, &viesti2}};
+    for (const FormLabel& layout : Form1::labels()) {
+        QLabel* label = addFormLabel(parent, layout);
+        for (const auto& [name, handle] : kept) {
+            if (layout.name == name)
+                *handle = label;
+        }
+    }
     // What a screen reader calls the labels that show the state; their text is read as the value.
     scr->setAccessibleName(QStringLiteral("Score"));
     psLabel->setAccessibleName(QStringLiteral("Pause"));
@@ -127,31 +124,29 @@ void MainWindow::buildLabels(QWidget* parent)
     viesti2->setAccessibleName(QStringLiteral("Game over, second line"));
 }
 
-namespace {
-template <typename Slot>
-QAction* addItem(QMenu* menu, const char* name, const char* caption, MainWindow* window, Slot slot)
-{
-    QAction* item = menu->addAction(QString::fromLatin1(caption));
-    item->setObjectName(QString::fromLatin1(name));
-    QObject::connect(item, &QAction::triggered, window, slot);
-    return item;
-}
-}  // namespace
-
 void MainWindow::buildMenus()
 {
-    QMenu* gme = menuBar()->addMenu(QStringLiteral("&Game"));
-    gme->setObjectName(QStringLiteral("gme"));
-    addItem(gme, "new", "&New Game", this, [this] { runRules([this] { theGame.newGame(); }); })
-        ->setShortcut(Qt::Key_F2);
-    addItem(gme, "tgllesnd", "&Toggle sound", this, [this] { runRules([this] { theGame.toggleSound(); }); });
-    addItem(gme, "about", "&About", this, &MainWindow::showAbout);
-    addItem(gme, "ext", "E&xit", this, &QWidget::close);
-
-    QMenu* hgh = menuBar()->addMenu(QStringLiteral("&Highscore"));
-    hgh->setObjectName(QStringLiteral("hgh"));
-    addItem(hgh, "shw", "&Show", this, &MainWindow::showHighScoreWindow);
-    addItem(hgh, "clrhgh", "&Clear", this, &MainWindow::clearHighScores);
+    const auto commandSlot = [this](MenuCommand command) -> std::function<void()> {
+        switch (command) {
+        case MenuCommand::NewGame: return [this] { runRules([this] { theGame.newGame(); }); };
+        case MenuCommand::ToggleSound: return [this] { runRules([this] { theGame.toggleSound(); }); };
+        case MenuCommand::About: return [this] { showAbout(); };
+        case MenuCommand::Exit: return [this] { close(); };
+        case MenuCommand::ShowHighScores: return [this] { showHighScoreWindow(); };
+        case MenuCommand::ClearHighScores: return [this] { clearHighScores(); };
+        }
+        return [] {};
+    };
+    for (const Menu& menu : mainMenus()) {
+        QMenu* shown = menuBar()->addMenu(qText(menu.caption));
+        shown->setObjectName(qText(menu.name));
+        for (const MenuItem& item : menu.items) {
+            QAction* action = shown->addAction(qText(item.caption));
+            action->setObjectName(qText(item.name));
+            action->setShortcut(keySequence(item.shortcut));
+            connect(action, &QAction::triggered, this, commandSlot(item.command));
+        }
+    }
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)

@@ -1,0 +1,28 @@
+#include "form_widgets.h"
+
+#include <QPalette>
+
+#include "label_style.h"
+
+namespace kevora {
+
+QLabel* addFormLabel(QWidget* parent, const FormLabel& label)
+{
+    const Rect& at = label.rect;
+    const std::optional<Rgb> own = label.colour;
+    const QColor colour = own ? QColor(own->red, own->green, own->blue) : parent->palette().color(QPalette::ButtonText);
+    return addLabel(parent, {label.name.c_str(), qText(label.text), {at.left, at.top, at.width, at.height}, colour,
+                             gameFont(label.points(), label.bold ? QFont::Bold : QFont::Normal),
+                             label.alignment == Alignment::Centred ? Qt::AlignHCenter : Qt::AlignLeft});
+}
+
+QKeySequence keySequence(Shortcut shortcut)
+{
+    switch (shortcut) {
+    case Shortcut::None: return {};
+    case Shortcut::F2: return QKeySequence(Qt::Key_F2);
+    }
+    return {};
+}
+
+}  // namespace kevora

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QFont>
+#include <QKeySequence>
+#include <QLabel>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include "form_label.h"
+#include "menus.h"
+#include "window_layout.h"
+
+namespace kevora {
+
+// A label of the windows' table (forms/) as a QLabel of parent, named as the table
+// names it. A label without a colour of its own takes the button-text colour of
+// parent's palette.
+QLabel* addFormLabel(QWidget* parent, const FormLabel& label);
+
+// The table's strings are UTF-8.
+inline QString qText(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+// The client area of a window of the table, on the screen.
+inline QRect clientArea(const WindowLayout& window)
+{
+    return {window.client.left, window.client.top, window.client.width, window.client.height};
+}
+
+QKeySequence keySequence(Shortcut shortcut);
+
+}  // namespace kevora
