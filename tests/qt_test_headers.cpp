@@ -1,0 +1,1 @@
+// The Qt test programs' precompiled headers are made with this empty file.
