@@ -2,13 +2,13 @@
 
 #include "extended_path.h"
 #include "program_folder.h"
+#include "typeface.h"
+#include "utf16_text.h"
 
 namespace kevora {
 
 namespace {
 
-constexpr const wchar_t* kFirstChoice = L"Comic Sans MS";
-constexpr const wchar_t* kCarried = L"Comic Neue";
 constexpr int kQuarterPointsPerInch = 72 * 4;
 
 int CALLBACK noteFound(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found)
@@ -42,14 +42,15 @@ bool loadPrivately(const std::wstring& path)
 
 GameTypeface GameTypeface::forThisSystem(const std::wstring& programFolder)
 {
-    if (systemHas(kFirstChoice))
-        return GameTypeface(kFirstChoice);
+    const std::wstring firstChoice = toUtf16(Typeface::kFamily);
+    if (systemHas(firstChoice.c_str()))
+        return GameTypeface(firstChoice);
     const std::wstring folder = inFolder(programFolder, kFolder);
     // Both weights, or neither: a bold made up from the regular one is wider than
     // the labels' bold texts were laid out for.
     if (loadPrivately(inFolder(folder, kRegularFile)) && loadPrivately(inFolder(folder, kBoldFile)))
-        return GameTypeface(kCarried);
-    return GameTypeface(kFirstChoice);
+        return GameTypeface(toUtf16(Typeface::kSubstitute));
+    return GameTypeface(firstChoice);
 }
 
 Font GameTypeface::font(int quarterPoints, bool bold, const DisplayScale& scale) const
