@@ -29,7 +29,7 @@ AboutWindow::AboutWindow()
     const Form2::Button button = Form2::command1();
     command1 = new QPushButton(qText(button.text), this);
     command1->setObjectName(qText(button.name));
-    command1->setGeometry(button.rect.left, button.rect.top, button.rect.width, button.rect.height);
+    command1->setGeometry(qRect(button.rect));
     // Neither default nor cancel: Enter presses it only because it has the focus,
     // as a focused button takes Enter, and Esc leaves the window open.
     command1->setAutoDefault(true);

@@ -8,10 +8,9 @@ namespace kevora {
 
 QLabel* addFormLabel(QWidget* parent, const FormLabel& label)
 {
-    const Rect& at = label.rect;
     const std::optional<Rgb> own = label.colour;
     const QColor colour = own ? QColor(own->red, own->green, own->blue) : parent->palette().color(QPalette::ButtonText);
-    return addLabel(parent, {label.name.c_str(), qText(label.text), {at.left, at.top, at.width, at.height}, colour,
+    return addLabel(parent, {label.name.c_str(), qText(label.text), qRect(label.rect), colour,
                              gameFont(label.points(), label.bold ? QFont::Bold : QFont::Normal),
                              label.alignment == Alignment::Centred ? Qt::AlignHCenter : Qt::AlignLeft});
 }

@@ -24,10 +24,15 @@ inline QString qText(const std::string& text)
     return QString::fromStdString(text);
 }
 
+inline QRect qRect(const Rect& rect)
+{
+    return {rect.left, rect.top, rect.width, rect.height};
+}
+
 // The client area of a window of the table, on the screen.
 inline QRect clientArea(const WindowLayout& window)
 {
-    return {window.client.left, window.client.top, window.client.width, window.client.height};
+    return qRect(window.client);
 }
 
 QKeySequence keySequence(Shortcut shortcut);
