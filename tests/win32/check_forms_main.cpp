@@ -19,13 +19,19 @@ namespace {
 
 using namespace kevora;
 
-int differences = 0;
+// What differs, told as it is found and counted.
+class Differences {
+public:
+    void differ(const std::string& what)
+    {
+        std::printf("differs: %s\n", what.c_str());
+        ++count;
+    }
+    bool none() const { return count == 0; }
 
-void differ(const std::string& what)
-{
-    std::printf("differs: %s\n", what.c_str());
-    ++differences;
-}
+private:
+    int count = 0;
+};
 
 std::string textOf(HWND window)
 {
@@ -65,34 +71,35 @@ std::vector<HWND> childrenOfClass(HWND parent, const char* className)
     return found;
 }
 
-void checkWindow(HWND window, const WindowLayout& layout)
+void checkWindow(Differences& report, HWND window, const WindowLayout& layout)
 {
     const std::string name = layout.name;
     if (textOf(window) != layout.title)
-        differ(name + " is titled \"" + textOf(window) + "\"");
+        report.differ(name + " is titled \"" + textOf(window) + "\"");
     RECT client{};
     GetClientRect(window, &client);
     POINT origin{0, 0};
     ClientToScreen(window, &origin);
     if (!at(RECT{origin.x, origin.y, origin.x + client.right, origin.y + client.bottom}, layout.client))
-        differ(name + "'s client area is " + std::to_string(client.right) + " x " + std::to_string(client.bottom)
-               + " at " + std::to_string(origin.x) + ", " + std::to_string(origin.y));
+        report.differ(name + "'s client area is " + std::to_string(client.right) + " x " + std::to_string(client.bottom)
+                      + " at " + std::to_string(origin.x) + ", " + std::to_string(origin.y));
     const LONG style = GetWindowLongW(window, GWL_STYLE);
     if (((style & WS_THICKFRAME) != 0) != (layout.border == Border::Sizable))
-        differ(name + "'s frame is " + ((style & WS_THICKFRAME) != 0 ? "sizable" : "fixed"));
+        report.differ(name + "'s frame is " + ((style & WS_THICKFRAME) != 0 ? "sizable" : "fixed"));
     if (((style & WS_MINIMIZEBOX) != 0) != layout.boxes.minimize)
-        differ(name + "'s minimize box");
+        report.differ(name + "'s minimize box");
     if (((style & WS_MAXIMIZEBOX) != 0) != layout.boxes.maximize)
-        differ(name + "'s maximize box");
+        report.differ(name + "'s maximize box");
     if (((style & WS_SYSMENU) != 0) != layout.boxes.systemMenu)
-        differ(name + "'s system menu");
+        report.differ(name + "'s system menu");
 }
 
-void checkLabels(HWND window, const std::string& formName, const std::vector<FormLabel>& labels)
+void checkLabels(Differences& report, HWND window, const std::string& formName, const std::vector<FormLabel>& labels)
 {
     const std::vector<HWND> statics = childrenOfClass(window, "Static");
     if (statics.size() != labels.size())
-        differ(formName + " has " + std::to_string(statics.size()) + " labels, not " + std::to_string(labels.size()));
+        report.differ(formName + " has " + std::to_string(statics.size()) + " labels, not "
+                      + std::to_string(labels.size()));
     for (const FormLabel& label : labels) {
         const std::string name = formName + " " + label.name;
         int found = 0;
@@ -101,35 +108,35 @@ void checkLabels(HWND window, const std::string& formName, const std::vector<For
                 continue;
             ++found;
             if (!label.text.empty() && textOf(control) != label.text)
-                differ(name + " reads \"" + textOf(control) + "\"");
+                report.differ(name + " reads \"" + textOf(control) + "\"");
             const bool centred = (GetWindowLongW(control, GWL_STYLE) & SS_TYPEMASK) == SS_CENTER;
             if (centred != (label.alignment == Alignment::Centred))
-                differ(name + (centred ? " is centred" : " is not centred"));
+                report.differ(name + (centred ? " is centred" : " is not centred"));
         }
         if (found != 1)
-            differ(name + ": " + std::to_string(found) + " labels at its place");
+            report.differ(name + ": " + std::to_string(found) + " labels at its place");
     }
 }
 
-void checkCommand1(HWND about)
+void checkCommand1(Differences& report, HWND about)
 {
     const Form2::Button button = Form2::command1();
     const std::vector<HWND> buttons = childrenOfClass(about, "Button");
     if (buttons.size() != 1) {
-        differ("About has " + std::to_string(buttons.size()) + " buttons");
+        report.differ("About has " + std::to_string(buttons.size()) + " buttons");
         return;
     }
     if (textOf(buttons[0]) != button.text)
-        differ(button.name + " reads \"" + textOf(buttons[0]) + "\"");
+        report.differ(button.name + " reads \"" + textOf(buttons[0]) + "\"");
     if (!at(placeInParent(buttons[0], about), button.rect))
-        differ(button.name + " is not at its place");
+        report.differ(button.name + " is not at its place");
 }
 
-HWND windowOf(const wchar_t* className, const WindowLayout& layout)
+HWND windowOf(Differences& report, const wchar_t* className, const WindowLayout& layout)
 {
     HWND window = FindWindowW(className, toUtf16(layout.title).c_str());
     if (window == nullptr)
-        differ("no open " + layout.name);
+        report.differ("no open " + layout.name);
     return window;
 }
 
@@ -137,19 +144,20 @@ HWND windowOf(const wchar_t* className, const WindowLayout& layout)
 
 int wmain()
 {
-    if (HWND main = windowOf(L"KevoraMain", Form1::window())) {
-        checkWindow(main, Form1::window());
-        checkLabels(main, "Form1", Form1::labels());
+    Differences report;
+    if (HWND main = windowOf(report, L"KevoraMain", Form1::window())) {
+        checkWindow(report, main, Form1::window());
+        checkLabels(report, main, "Form1", Form1::labels());
     }
-    if (HWND about = windowOf(L"KevoraAbout", Form2::window())) {
-        checkWindow(about, Form2::window());
-        checkLabels(about, "Form2", Form2::labels());
-        checkCommand1(about);
+    if (HWND about = windowOf(report, L"KevoraAbout", Form2::window())) {
+        checkWindow(report, about, Form2::window());
+        checkLabels(report, about, "Form2", Form2::labels());
+        checkCommand1(report, about);
     }
-    if (HWND table = windowOf(L"KevoraHighscore", Form3::window())) {
-        checkWindow(table, Form3::window());
-        checkLabels(table, "Form3", Form3::labels());
+    if (HWND table = windowOf(report, L"KevoraHighscore", Form3::window())) {
+        checkWindow(report, table, Form3::window());
+        checkLabels(report, table, "Form3", Form3::labels());
     }
-    std::puts(differences == 0 ? "PASS" : "FAIL");
-    return differences == 0 ? 0 : 1;
+    std::puts(report.none() ? "PASS" : "FAIL");
+    return report.none() ? 0 : 1;
 }
