@@ -16,16 +16,6 @@ namespace {
 constexpr const wchar_t* kClassName = L"KevoraMain";
 constexpr UINT_PTR kKello = 1;
 constexpr UINT kAfterFirstPaint = WM_APP;
-
-std::wstring widened(const char* text)
-{
-    return std::wstring(text, text + std::char_traits<char>::length(text));
-}
-
-std::wstring widened(const std::string& text)
-{
-    return widened(text.c_str());
-}
 }  // namespace
 
 bool MainWindow::registerClass(HINSTANCE instance)
@@ -216,18 +206,18 @@ void MainWindow::drawBoard(const GameState& state)
 
 void MainWindow::scoreLabel(const GameState& state)
 {
-    setLabelText(scr, widened(scoreText(state.score)).c_str());
+    setLabelText(scr, toUtf16(scoreText(state.score)).c_str());
 }
 
 void MainWindow::pauseLabel(bool shown)
 {
-    setLabelText(psLabel, shown ? widened(kPausedText).c_str() : L"");
+    setLabelText(psLabel, shown ? toUtf16(kPausedText).c_str() : L"");
 }
 
 void MainWindow::gameOverLabels(bool shown)
 {
-    setLabelText(viesti, shown ? widened(kGameText).c_str() : L"");
-    setLabelText(viesti2, shown ? widened(kOverText).c_str() : L"");
+    setLabelText(viesti, shown ? toUtf16(kGameText).c_str() : L"");
+    setLabelText(viesti2, shown ? toUtf16(kOverText).c_str() : L"");
 }
 
 void MainWindow::tickInterval(std::int16_t milliseconds)
