@@ -12,6 +12,7 @@ const tileFiles = ['tyhja.png', 'b1.png', 'b2.png', 'b3.png'];
 const soundFiles = ['snd1.wav', 'snd2.wav'];
 const gameKeys = { ArrowLeft: 37, ArrowUp: 38, ArrowRight: 39, ArrowDown: 40 };
 const keyP = 80;
+const reasonLength = 200;
 const newGameCommand = 0;
 const exitCommand = 3;
 
@@ -88,11 +89,13 @@ let clockInterval = 0;
 
 const page = {
   surface: null,
-  // Why the page's storage could not be used, in the player's words.
+  // Why the page's storage could not be used, in the player's words. Any other
+  // reason is the storage's own, kept to a line: it goes through the game's memory
+  // into the note.
   storageProblem(error) {
     if (error?.name === 'QuotaExceededError') return "the browser's storage for this page is full";
     if (error?.name === 'SecurityError') return 'the browser keeps no storage for this page';
-    return String(error?.message ?? error);
+    return String(error?.message ?? error).slice(0, reasonLength);
   },
   audio,
   windows,

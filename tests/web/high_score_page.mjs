@@ -1,0 +1,60 @@
+// What the high-score tests share: the stored table set before the page loads,
+// readers of the table as stored and as shown, the prompt, and another tab's lock.
+export const key = 'kevora/hsco.dat';
+export const cleared = 'Brunkel\r\n0\r\n'.repeat(4);
+
+// The page with the stored table set to `stored` (null: none) before it loads, and
+// a clock fast enough that a game ends by itself within a test.
+export function storing(stored, more) {
+  return {
+    ticksFaster: 100,
+    beforeArg: { key, stored, more: more?.toString() },
+    before: ({ key, stored, more }) => {
+      if (sessionStorage.getItem('kevora-test-loaded')) return;
+      sessionStorage.setItem('kevora-test-loaded', '1');
+      if (stored === null) localStorage.removeItem(key);
+      else localStorage.setItem(key, stored);
+      if (more) (0, eval)(`(${more})`)();
+    },
+  };
+}
+
+export const stored = (page) => page.evaluate((key) => localStorage.getItem(key), key);
+export const texts = (page, ids) => page.evaluate((ids) => ids.map((id) => document.getElementById(id).textContent), ids);
+export const tableShown = (page) => texts(page, ['nme1', 'num1', 'nme2', 'num2', 'nme3', 'num3', 'nme4', 'num4']);
+
+export async function menu(page, title, item) {
+  await page.click(`#${title} .menu-title`);
+  await page.click(`#${item}`);
+}
+
+export async function answerPrompt(page, name) {
+  await page.waitForSelector('#prompt', { timeout: 60000 });
+  await page.type('#prompt-input', name);
+  await page.keyboard.press('Enter');
+  await page.waitForSelector('#prompt', { hidden: true });
+}
+
+// A page of the site's origin that is not the game, to hold the tabs' lock as
+// another tab in the middle of its rewrite would.
+export async function lockHolder(env) {
+  const holder = await env.browser.newPage();
+  await holder.goto(`${env.url}fonts/ComicNeue-LICENSE.txt`);
+  await holder.evaluate((key) => new Promise((held) => {
+    navigator.locks.request(key, () => { held(); return new Promise((letGo) => { window.letGo = letGo; }); });
+  }), key);
+  return holder;
+}
+
+// The table after entering `entries` ([name, score] in the order they were saved)
+// into `start` (the cleared table unless told), by the desktop's rules.
+export function tableAfter(entries, start = Array.from({ length: 4 }, () => ['Brunkel', 0])) {
+  const table = start.map((entry) => [...entry]);
+  for (const [name, score] of entries) {
+    const rank = table.findIndex(([, stored]) => stored < score);
+    if (rank < 0) continue;
+    table.splice(rank, 0, [name, score]);
+    table.length = 4;
+  }
+  return table.map(([name, score]) => `${name}\r\n${score}\r\n`).join('');
+}
