@@ -61,6 +61,12 @@ async function firstDraws(env, paths) {
       await page.goto(env.url + path);
       await page.waitForFunction(() => window.firstDrawAt !== undefined);
       times[which].push(await page.evaluate(() => window.firstDrawAt));
+      // The game installs its service worker once it plays: a context closed while
+      // that is under way loses puppeteer the browser's session.
+      await page.evaluate(async () => {
+        if (!document.querySelector('script[src="page.js"]')) return;
+        while (!(await navigator.serviceWorker.getRegistration())?.active) await new Promise((resolve) => setTimeout(resolve, 20));
+      });
       await page.close();
     }
   }
