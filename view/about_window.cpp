@@ -1,6 +1,5 @@
 #include "about_window.h"
 
-#include <QIcon>
 #include <QPushButton>
 
 #include "form2.h"
@@ -15,7 +14,7 @@ AboutWindow::AboutWindow()
     const WindowLayout layout = Form2::window();
     setObjectName(qText(layout.name));
     setWindowTitle(qText(layout.title));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/exclamation_icon.png")));
+    setWindowIcon(formIcon(layout.icon));
     setAttribute(Qt::WA_DeleteOnClose);
     // A tool window keeps out of the task bar, but Qt would not let it keep the
     // program running; this one must, once the main window has closed.

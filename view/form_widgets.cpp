@@ -15,6 +15,15 @@ QLabel* addFormLabel(QWidget* parent, const FormLabel& label)
                              label.alignment == Alignment::Centred ? Qt::AlignHCenter : Qt::AlignLeft});
 }
 
+QIcon formIcon(FormIcon icon)
+{
+    switch (icon) {
+    case FormIcon::Game: return QIcon(QStringLiteral(":/icons/kvr_icon.png"));
+    case FormIcon::ExclamationMark: return QIcon(QStringLiteral(":/icons/exclamation_icon.png"));
+    }
+    return {};
+}
+
 QKeySequence keySequence(Shortcut shortcut)
 {
     switch (shortcut) {

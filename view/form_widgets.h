@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QIcon>
 #include <QKeySequence>
 #include <QLabel>
 #include <QRect>
@@ -36,5 +37,8 @@ inline QRect clientArea(const WindowLayout& window)
 }
 
 QKeySequence keySequence(Shortcut shortcut);
+
+// The window's icon, from the game's resources.
+QIcon formIcon(FormIcon icon);
 
 }  // namespace kevora

@@ -1,6 +1,5 @@
 #include "high_score_window.h"
 
-#include <QIcon>
 #include <QLabel>
 
 #include "form3.h"
@@ -16,7 +15,7 @@ HighScoreWindow::HighScoreWindow(const HighScoreTable& table)
     setObjectName(qText(layout.name));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(qText(layout.title));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/exclamation_icon.png")));
+    setWindowIcon(formIcon(layout.icon));
     // Qt's geometry is the client area, which is what the layout gives.
     setGeometry(clientArea(layout));
 

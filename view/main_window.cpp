@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -65,7 +64,7 @@ void MainWindow::build()
     setObjectName(qText(layout.name));
     QAccessible::installFactory(&NamedLabelAccessible::create);
     setWindowTitle(qText(layout.title));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/kvr_icon.png")));
+    setWindowIcon(formIcon(layout.icon));
 
     client = new QWidget(this);
     client->setFixedSize(clientRect.size());

@@ -57,6 +57,9 @@ void compareWindow(const QWidget& window, const WindowLayout& layout)
 {
     QCOMPARE(window.objectName(), text(layout.name));
     QCOMPARE(window.windowTitle(), text(layout.title));
+    const QImage icon = window.windowIcon().pixmap(32, 32).toImage();
+    QVERIFY(!icon.isNull());
+    QCOMPARE(icon, formIcon(layout.icon).pixmap(32, 32).toImage());
 }
 
 }  // namespace
