@@ -2,33 +2,37 @@
 
 namespace kevora {
 
-std::vector<Menu> mainMenus()
+namespace {
+constexpr MenuItem kGme[] = {
+    {"new", "&New Game", Shortcut::F2, MenuCommand::NewGame},
+    {"tgllesnd", "&Toggle sound", Shortcut::None, MenuCommand::ToggleSound},
+    {"about", "&About", Shortcut::None, MenuCommand::About},
+    {"ext", "E&xit", Shortcut::None, MenuCommand::Exit},
+};
+constexpr MenuItem kHgh[] = {
+    {"shw", "&Show", Shortcut::None, MenuCommand::ShowHighScores},
+    {"clrhgh", "&Clear", Shortcut::None, MenuCommand::ClearHighScores},
+};
+constexpr Menu kMainMenus[] = {
+    {"gme", "&Game", kGme},
+    {"hgh", "&Highscore", kHgh},
+};
+}  // namespace
+
+std::span<const Menu> mainMenus()
 {
-    return {
-        {"gme", "&Game",
-         {
-             {"new", "&New Game", Shortcut::F2, MenuCommand::NewGame},
-             {"tgllesnd", "&Toggle sound", Shortcut::None, MenuCommand::ToggleSound},
-             {"about", "&About", Shortcut::None, MenuCommand::About},
-             {"ext", "E&xit", Shortcut::None, MenuCommand::Exit},
-         }},
-        {"hgh", "&Highscore",
-         {
-             {"shw", "&Show", Shortcut::None, MenuCommand::ShowHighScores},
-             {"clrhgh", "&Clear", Shortcut::None, MenuCommand::ClearHighScores},
-         }},
-    };
+    return kMainMenus;
 }
 
-char accessKey(const std::string& caption)
+char accessKey(std::string_view caption)
 {
     const std::size_t mark = caption.find('&');
-    return mark == std::string::npos || mark + 1 == caption.size() ? '\0' : caption[mark + 1];
+    return mark == std::string_view::npos || mark + 1 == caption.size() ? '\0' : caption[mark + 1];
 }
 
-std::string withoutAccessMark(const std::string& caption)
+std::string withoutAccessMark(std::string_view caption)
 {
-    std::string shown = caption;
+    std::string shown(caption);
     const std::size_t mark = shown.find('&');
     if (mark != std::string::npos)
         shown.erase(mark, 1);

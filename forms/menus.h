@@ -1,7 +1,8 @@
 #pragma once
 
+#include <span>
 #include <string>
-#include <vector>
+#include <string_view>
 
 namespace kevora {
 
@@ -12,26 +13,26 @@ enum class MenuCommand { NewGame, ToggleSound, About, Exit, ShowHighScores, Clea
 enum class Shortcut { None, F2 };
 
 struct MenuItem {
-    std::string name;
-    std::string caption;  // "&" marks the access key, which the menu underlines
-    Shortcut shortcut = Shortcut::None;
+    const char* name;
+    const char* caption;  // "&" marks the access key, which the menu underlines
+    Shortcut shortcut;
     MenuCommand command;
 };
 
 struct Menu {
-    std::string name;
-    std::string caption;
-    std::vector<MenuItem> items;
+    const char* name;
+    const char* caption;
+    std::span<const MenuItem> items;
 };
 
 // The menu bar of `Form1`: "&Game" and "&Highscore". No separators, no check marks,
 // nothing greyed, and nothing changes while the game runs.
-std::vector<Menu> mainMenus();
+std::span<const Menu> mainMenus();
 
 // The letter after "&" in a caption, as written; 0 when it has none.
-char accessKey(const std::string& caption);
+char accessKey(std::string_view caption);
 // The caption as shown, without its "&".
-std::string withoutAccessMark(const std::string& caption);
+std::string withoutAccessMark(std::string_view caption);
 // The shortcut as a menu shows it beside the caption; empty for none.
 std::string shortcutText(Shortcut shortcut);
 

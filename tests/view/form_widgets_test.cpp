@@ -115,7 +115,7 @@ void FormWidgetsTest::highScoreWindowIsTheTablesWithARowForEachRank()
 void FormWidgetsTest::menusAreTheTablesInItsOrder()
 {
     TestWindow window;
-    const std::vector<Menu> menus = mainMenus();
+    const std::span<const Menu> menus = mainMenus();
     const QList<QAction*> bar = window.menuBar()->actions();
     QCOMPARE(bar.size(), qsizetype(menus.size()));
     for (std::size_t at = 0; at < menus.size(); ++at) {

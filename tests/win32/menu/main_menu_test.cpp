@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
+#include <span>
 
 #include "main_menu.h"
 #include "utf16_text.h"
@@ -24,7 +24,7 @@ protected:
 
 TEST_F(MenuBar, HoldsEachMenuAndItemInTheTablesOrderWithItsShortcutShown)
 {
-    const std::vector<Menu> menus = mainMenus();
+    const std::span<const Menu> menus = mainMenus();
     ASSERT_EQ(GetMenuItemCount(bar), int(menus.size()));
     for (UINT at = 0; at < menus.size(); ++at) {
         EXPECT_EQ(menuText(bar, at), menus[at].caption);
@@ -34,7 +34,8 @@ TEST_F(MenuBar, HoldsEachMenuAndItemInTheTablesOrderWithItsShortcutShown)
         for (UINT item = 0; item < menus[at].items.size(); ++item) {
             const MenuItem& expected = menus[at].items[item];
             const std::string shortcut = shortcutText(expected.shortcut);
-            EXPECT_EQ(menuText(popup, item), shortcut.empty() ? expected.caption : expected.caption + "\t" + shortcut);
+            const std::string caption = expected.caption;
+            EXPECT_EQ(menuText(popup, item), shortcut.empty() ? caption : caption + "\t" + shortcut);
             // What a click on the item sends is the item's own command.
             EXPECT_EQ(MainMenu::commandFor(WORD(GetMenuItemID(popup, int(item)))), expected.command)
                 << expected.caption;
