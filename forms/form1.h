@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <span>
 
 #include "form_label.h"
 #include "rect.h"
@@ -22,7 +22,7 @@ struct Form1 {
     // pixel more each way.
     static Rect screen();
     // In the order they are made.
-    static std::vector<FormLabel> labels();
+    static std::span<const FormLabel> labels();
 };
 
 }  // namespace kevora

@@ -6,6 +6,12 @@ namespace {
 // 15.75 and 9.75 points.
 constexpr int kLogoSize = 63;
 constexpr int kVersionSize = 39;
+
+constexpr FormLabel kLabels[] = {
+    {"Label1_0", "KE", {96, 8, 33, 25}, kRed, kLogoSize, false, Alignment::Left},
+    {"Label1_1", "VORA", {128, 8, 65, 25}, kGreen, kLogoSize, false, Alignment::Left},
+    {"Label2", "Version 1.0", {96, 40, 105, 17}, std::nullopt, kVersionSize, false, Alignment::Left},
+};
 }  // namespace
 
 WindowLayout Form2::window()
@@ -14,13 +20,9 @@ WindowLayout Form2::window()
             FormIcon::ExclamationMark};
 }
 
-std::vector<FormLabel> Form2::labels()
+std::span<const FormLabel> Form2::labels()
 {
-    return {
-        {"Label1_0", "KE", {96, 8, 33, 25}, kRed, kLogoSize, false, Alignment::Left},
-        {"Label1_1", "VORA", {128, 8, 65, 25}, kGreen, kLogoSize, false, Alignment::Left},
-        {"Label2", "Version 1.0", {96, 40, 105, 17}, std::nullopt, kVersionSize, false, Alignment::Left},
-    };
+    return kLabels;
 }
 
 Form2::Button Form2::command1()

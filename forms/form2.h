@@ -1,7 +1,7 @@
 #pragma once
 
-#include <string>
-#include <vector>
+#include <span>
+#include <string_view>
 
 #include "form_label.h"
 #include "rect.h"
@@ -14,13 +14,13 @@ namespace kevora {
 // Esc leaves the window open.
 struct Form2 {
     struct Button {
-        std::string name;
-        std::string text;
+        std::string_view name;
+        std::string_view text;
         Rect rect;  // in the client area; in the system's default font
     };
 
     static WindowLayout window();
-    static std::vector<FormLabel> labels();
+    static std::span<const FormLabel> labels();
     static Button command1();
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <span>
 
 #include "form_label.h"
 #include "high_score_table.h"
@@ -26,7 +26,7 @@ struct Form3 {
     // index 0 to kRows - 1, rank 1 first.
     static Row row(int index);
     // The title, then each row's three labels.
-    static std::vector<FormLabel> labels();
+    static std::span<const FormLabel> labels();
 };
 
 }  // namespace kevora

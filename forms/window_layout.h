@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "rect.h"
 
@@ -24,8 +24,8 @@ enum class FormIcon {
 // A top-level window: its name, title, client area (size, and place on the
 // screen, every time it opens) and frame.
 struct WindowLayout {
-    std::string name;
-    std::string title;
+    std::string_view name;
+    std::string_view title;
     Rect client;
     Border border = Border::FixedSingle;
     TitleBarBoxes boxes;

@@ -2,6 +2,8 @@
 
 #include <QPalette>
 
+#include <string>
+
 #include "label_style.h"
 
 namespace kevora {
@@ -10,7 +12,8 @@ QLabel* addFormLabel(QWidget* parent, const FormLabel& label)
 {
     const std::optional<Rgb> own = label.colour;
     const QColor colour = own ? QColor(own->red, own->green, own->blue) : parent->palette().color(QPalette::ButtonText);
-    return addLabel(parent, {label.name.c_str(), qText(label.text), qRect(label.rect), colour,
+    const std::string name(label.name);
+    return addLabel(parent, {name.c_str(), qText(label.text), qRect(label.rect), colour,
                              gameFont(label.points(), label.bold ? QFont::Bold : QFont::Normal),
                              label.alignment == Alignment::Centred ? Qt::AlignHCenter : Qt::AlignLeft});
 }

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <string_view>
+
 #include "form_label.h"
 #include "menus.h"
 #include "window_layout.h"
@@ -20,9 +22,9 @@ namespace kevora {
 QLabel* addFormLabel(QWidget* parent, const FormLabel& label);
 
 // The table's strings are UTF-8.
-inline QString qText(const std::string& text)
+inline QString qText(std::string_view text)
 {
-    return QString::fromStdString(text);
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 inline QRect qRect(const Rect& rect)

@@ -2,6 +2,8 @@
 
 #include <set>
 #include <string>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "form1.h"
@@ -13,7 +15,7 @@ namespace {
 
 struct Form {
     WindowLayout window;
-    std::vector<FormLabel> labels;
+    std::span<const FormLabel> labels;
 };
 
 std::vector<Form> allForms()
@@ -51,7 +53,7 @@ TEST(FormLayout, ThePlayfieldHoldsSevenByElevenTilesAndOnePixelMore)
 TEST(FormLayout, LabelNamesAreUniqueWithinAWindowSoAFrontEndCanFindThemByName)
 {
     for (const Form& form : allForms()) {
-        std::set<std::string> names;
+        std::set<std::string_view> names;
         for (const FormLabel& label : form.labels) {
             EXPECT_FALSE(label.name.empty()) << form.window.name;
             EXPECT_TRUE(names.insert(label.name).second) << form.window.name << " " << label.name;
@@ -61,7 +63,7 @@ TEST(FormLayout, LabelNamesAreUniqueWithinAWindowSoAFrontEndCanFindThemByName)
 
 TEST(FormLayout, TheLabelsTheRulesChangeAreInTheGameWindowAndStartEmpty)
 {
-    const std::vector<FormLabel> labels = Form1::labels();
+    const std::span<const FormLabel> labels = Form1::labels();
     for (const char* name : {Form1::kScr, Form1::kPsLabel, Form1::kViesti, Form1::kViesti2}) {
         int found = 0;
         for (const FormLabel& label : labels) {
@@ -88,8 +90,8 @@ TEST(FormLayout, EveryFontIsAWholeNumberOfPixelsAndItsTextFitsItsLabel)
 
 TEST(FormLayout, WindowsHaveDistinctNamesAndTitlesAndOpenWithinAnEightHundredBySixHundredScreen)
 {
-    std::set<std::string> names;
-    std::set<std::string> titles;
+    std::set<std::string_view> names;
+    std::set<std::string_view> titles;
     const Rect screen{0, 0, 800, 600};
     for (const Form& form : allForms()) {
         EXPECT_TRUE(names.insert(form.window.name).second) << form.window.name;
@@ -101,7 +103,7 @@ TEST(FormLayout, WindowsHaveDistinctNamesAndTitlesAndOpenWithinAnEightHundredByS
 
 TEST(HighScoreRows, OneRowForEachRankOfTheTable)
 {
-    const std::vector<FormLabel> labels = Form3::labels();
+    const std::span<const FormLabel> labels = Form3::labels();
     ASSERT_EQ(labels.size(), std::size_t(1 + 3 * HighScoreTable::kRanks));
     for (int index = 0; index < Form3::kRows; ++index) {
         const std::string rank = std::to_string(index + 1);

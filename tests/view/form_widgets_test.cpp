@@ -7,7 +7,9 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include <vector>
+#include <span>
+#include <string>
+#include <string_view>
 
 #include "about_window.h"
 #include "form1.h"
@@ -24,19 +26,19 @@ using kevora::test::TestWindow;
 
 namespace {
 
-QString text(const std::string& utf8)
+QString text(std::string_view utf8)
 {
-    return QString::fromStdString(utf8);
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
 
 // Every label of the table in root, where the table puts it and in its look; and
 // root holds no label the table does not name.
-void compareLabels(QWidget& root, const std::vector<FormLabel>& labels)
+void compareLabels(QWidget& root, std::span<const FormLabel> labels)
 {
     QCOMPARE(root.findChildren<QLabel*>().size(), qsizetype(labels.size()));
     for (const FormLabel& layout : labels) {
         const QList<QLabel*> found = root.findChildren<QLabel*>(text(layout.name));
-        QVERIFY2(found.size() == 1, layout.name.c_str());
+        QVERIFY2(found.size() == 1, std::string(layout.name).c_str());
         const QLabel& label = *found.front();
         QCOMPARE(label.geometry(), qRect(layout.rect));
         // A label the window fills (the score, the names) has an empty text in the table.

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -73,7 +74,7 @@ std::vector<HWND> childrenOfClass(HWND parent, const char* className)
 
 void checkWindow(Differences& report, HWND window, const WindowLayout& layout)
 {
-    const std::string name = layout.name;
+    const std::string name(layout.name);
     if (textOf(window) != layout.title)
         report.differ(name + " is titled \"" + textOf(window) + "\"");
     RECT client{};
@@ -94,14 +95,14 @@ void checkWindow(Differences& report, HWND window, const WindowLayout& layout)
         report.differ(name + "'s system menu");
 }
 
-void checkLabels(Differences& report, HWND window, const std::string& formName, const std::vector<FormLabel>& labels)
+void checkLabels(Differences& report, HWND window, const std::string& formName, std::span<const FormLabel> labels)
 {
     const std::vector<HWND> statics = childrenOfClass(window, "Static");
     if (statics.size() != labels.size())
         report.differ(formName + " has " + std::to_string(statics.size()) + " labels, not "
                       + std::to_string(labels.size()));
     for (const FormLabel& label : labels) {
-        const std::string name = formName + " " + label.name;
+        const std::string name = formName + " " + std::string(label.name);
         int found = 0;
         for (HWND control : statics) {
             if (!at(placeInParent(control, window), label.rect))
@@ -127,16 +128,16 @@ void checkCommand1(Differences& report, HWND about)
         return;
     }
     if (textOf(buttons[0]) != button.text)
-        report.differ(button.name + " reads \"" + textOf(buttons[0]) + "\"");
+        report.differ(std::string(button.name) + " reads \"" + textOf(buttons[0]) + "\"");
     if (!at(placeInParent(buttons[0], about), button.rect))
-        report.differ(button.name + " is not at its place");
+        report.differ(std::string(button.name) + " is not at its place");
 }
 
 HWND windowOf(Differences& report, const wchar_t* className, const WindowLayout& layout)
 {
     HWND window = FindWindowW(className, toUtf16(layout.title).c_str());
     if (window == nullptr)
-        report.differ("no open " + layout.name);
+        report.differ("no open " + std::string(layout.name));
     return window;
 }
 
