@@ -29,7 +29,9 @@ namespace kevora {
 
 std::string NamePrompt::ask() const
 {
-    const std::unique_ptr<char, decltype(&std::free)> answer(askInPage(kNamePromptText, kHighscoreTitle, static_cast<int>(HighScoreTable::kNameLimit)), &std::free);
+    constexpr int limit = static_cast<int>(HighScoreTable::kNameLimit);
+    const std::unique_ptr<char, decltype(&std::free)> answer(askInPage(kNamePromptText, kHighscoreTitle, limit),
+                                                             &std::free);
     return answer ? std::string(answer.get()) : std::string();
 }
 
