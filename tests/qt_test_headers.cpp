@@ -1,1 +1,0 @@
-// The Qt test programs' precompiled headers are made with this empty file.
