@@ -6,7 +6,10 @@
 #include <cstdlib>
 #include <memory>
 
-// The page's side. Each call reads or writes the one key and returns at once.
+// The page's side (`Module.page.storedTable`: local storage, and the record in
+// IndexedDB that tells a stale copy of it). Reads and writes return at once; taking
+// the lock waits for it and then for the record, and the lock goes only once this
+// tab's record is written.
 
 // The first `limit` bytes of the stored text as UTF-8, in memory the caller frees;
 // `state` is 0 when there is none, 1 when read, 2 when the storage cannot be read
@@ -17,7 +20,7 @@
 EM_JS(char*, readStorage, (const char* key, int limit, int* state, int* length), {
     let text;
     try {
-        text = localStorage.getItem(UTF8ToString(key));
+        text = Module.page.storedTable.read(UTF8ToString(key));
         HEAP32[state >> 2] = text === null ? 0 : 1;
         if (text !== null) text = text.slice(0, limit + 1);
     } catch (error) {
@@ -35,7 +38,7 @@ EM_JS(char*, readStorage, (const char* key, int limit, int* state, int* length),
 // Null when written, else why not, in memory the caller frees.
 EM_JS(char*, writeStorage, (const char* key, const char* bytes, int length), {
     try {
-        localStorage.setItem(UTF8ToString(key), new TextDecoder().decode(HEAPU8.subarray(bytes, bytes + length)));
+        Module.page.storedTable.write(UTF8ToString(key), new TextDecoder().decode(HEAPU8.subarray(bytes, bytes + length)));
         return 0;
     } catch (error) {
         const reason = Module.page.storageProblem(error);
@@ -60,14 +63,17 @@ EM_JS(int, storageWritable, (), {
 // Null once the lock is held, else why not, in memory the caller frees.
 EM_ASYNC_JS(char*, takeTableLock, (const char* name, int patience), {
     const reason = await Module.page.tableLock.take(UTF8ToString(name), patience);
-    if (reason === null) return 0;
+    if (reason === null) {
+        await Module.page.storedTable.catchUp(UTF8ToString(name));
+        return 0;
+    }
     const size = lengthBytesUTF8(reason) + 1;
     const copy = _malloc(size);
     stringToUTF8(reason, copy, size);
     return copy;
 });
 
-EM_JS(void, letTableLockGo, (), { Module.page.tableLock.letGo(); });
+EM_JS(void, letTableLockGo, (), { Module.page.tableLock.letGo(Module.page.storedTable.settle()); });
 
 namespace kevora {
 

@@ -16,7 +16,8 @@ namespace kevora {
 // The high-score file as the browser keeps it: the eight lines under one key of the
 // page's local storage, named after the file, read and replaced whole. Storage is
 // shared by every tab of the site and a replacement is a single write, so no tab
-// ever sees half a table; a rewrite holds a lock that every tab of the site asks for.
+// ever sees half a table; a rewrite holds a lock that every tab of the site asks for,
+// and a tab holding it reads past a stale copy of local storage (`stored_table.js`).
 // A table written takes away the note that an earlier one could not be.
 class HighScoreFile : public HighScoreStore {
 public:

@@ -58,3 +58,22 @@ export function tableAfter(entries, start = Array.from({ length: 4 }, () => ['Br
   }
   return table.map(([name, score]) => `${name}\r\n${score}\r\n`).join('');
 }
+
+// The record of the last rewrite under the lock, as IndexedDB holds it for `name`
+// (null: none); `record` given: first sets it there.
+export function tableRecord(page, record, name = key) {
+  return page.evaluate((name, record) => new Promise((resolve, reject) => {
+    const opening = indexedDB.open('kevora', 1);
+    opening.onupgradeneeded = () => opening.result.createObjectStore('tables');
+    opening.onerror = () => reject(opening.error);
+    opening.onsuccess = () => {
+      const database = opening.result;
+      const transaction = database.transaction('tables', 'readwrite');
+      const tables = transaction.objectStore('tables');
+      if (record !== undefined) tables.put(record, name);
+      const request = tables.get(name);
+      transaction.oncomplete = () => { database.close(); resolve(request.result ?? null); };
+      transaction.onabort = () => { database.close(); reject(transaction.error); };
+    };
+  }), name, record);
+}

@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import { assertLabels, openGame, rectInClient, sleep, startBrowser } from './harness.mjs';
-import { answerPrompt, cleared, key, lockHolder, menu, stored, storing, tableAfter, tableShown, texts } from './high_score_page.mjs';
+import { answerPrompt, cleared, key, lockHolder, menu, stored, storing, tableAfter, tableRecord, tableShown, texts } from './high_score_page.mjs';
 
 let env;
 before(async () => { env = await startBrowser(); });
@@ -195,6 +195,118 @@ test('two tabs that end their games at once both keep their scores', async () =>
   await Promise.all([first, second].map((page) => page.waitForSelector('#Form3')));
   assert.equal(await stored(second), tableAfter([['Ann', scores[0]], ['Ben', scores[1]]]));
   for (const page of [first, second, holder]) await page.close();
+});
+
+// A page of the site that is not the game, with the page's own lock and table:
+// `window.underLock(name, change)` takes the lock as the game's end does, reads the
+// text, writes change(text) unless change is missing, lets go, and resolves with the
+// text read.
+async function tableTab(env) {
+  const tab = await env.browser.newPage();
+  await tab.goto(`${env.url}fonts/ComicNeue-LICENSE.txt`);
+  await tab.evaluate(async () => {
+    const { TableLock } = await import('/table_lock.js');
+    const { StoredTable } = await import('/stored_table.js');
+    const lock = new TableLock();
+    const table = new StoredTable();
+    window.underLock = async (name, change) => {
+      const refused = await lock.take(name, 5000);
+      if (refused !== null) throw new Error(refused);
+      await table.catchUp(name);
+      const text = table.read(name);
+      if (change) table.write(name, change(text));
+      lock.letGo(table.settle());
+      return text;
+    };
+  });
+  return tab;
+}
+
+// Rewrites the text under `name` `rewrites` times, a line more each time.
+const rewrite = (tab, name, tag, rewrites) => tab.evaluate(async (name, tag, rewrites) => {
+  for (let round = 0; round < rewrites; ++round) await window.underLock(name, (text) => `${text ?? ''}${tag}${round}\n`);
+}, name, tag, rewrites);
+
+// Each tab is a page of its own, in a process of its own, and each asks for the lock
+// again at once: every rewrite but the first is granted to a tab that was already
+// waiting while the other wrote, the case where the other's write may not yet have
+// reached this tab's copy of local storage.
+test('tabs in two processes handing the lock to each other hundreds of times lose no rewrite', async () => {
+  const name = 'kevora/hand-overs';
+  const rewrites = 400;
+  const tabs = await Promise.all([tableTab(env), tableTab(env)]);
+  await Promise.all([rewrite(tabs[0], name, 'A', rewrites), rewrite(tabs[1], name, 'B', rewrites)]);
+  const lines = (await tabs[0].evaluate((name) => window.underLock(name), name)).split('\n').filter(Boolean);
+  const lost = ['A', 'B'].flatMap((tag) => Array.from({ length: rewrites }, (_, round) => `${tag}${round}`))
+    .filter((line) => !lines.includes(line));
+  assert.deepEqual(lost, [], `${lost.length} of ${2 * rewrites} rewrites lost`);
+  const handOvers = lines.filter((line, at) => at > 0 && line[0] !== lines[at - 1][0]).length;
+  assert.ok(handOvers >= rewrites, `the tabs took turns ${handOvers} times`);
+  for (const tab of tabs) await tab.close();
+});
+
+// [what this tab's local storage has as the generation, the record of the last
+// rewrite, which text is read], the text in local storage being 'here'.
+const staleCases = [
+  ['7', { generation: 8, text: 'newer' }, 'newer'],
+  [null, { generation: 1, text: 'newer' }, 'newer'],
+  ['not a number', { generation: 1, text: 'newer' }, 'newer'],
+  // The same generation: a table put here by hand since is read, as before.
+  ['8', { generation: 8, text: 'newer' }, 'here'],
+  ['9', { generation: 8, text: 'older' }, 'here'],
+  [null, null, 'here'],
+  ['1', { generation: 'nine', text: 'newer' }, 'here'],
+  ['1', { generation: 2.5, text: 'newer' }, 'here'],
+  ['1', { generation: 2, text: 5 }, 'here'],
+];
+
+test('under the lock the table is the last rewrite where this tab has not yet seen it, else the text here', async () => {
+  const tab = await tableTab(env);
+  for (const [at, [generation, record, expected]] of staleCases.entries()) {
+    const name = `kevora/case${at}`;
+    if (record) await tableRecord(tab, record, name);
+    const read = await tab.evaluate(async (name, generation) => {
+      localStorage.setItem(name, 'here');
+      if (generation !== null) localStorage.setItem(`${name}.generation`, generation);
+      return window.underLock(name);
+    }, name, generation);
+    assert.equal(read, expected, JSON.stringify([generation, record]));
+  }
+  await tab.close();
+});
+
+test('a game ending in a tab whose local storage is behind the last rewrite enters the score into that rewrite', async () => {
+  const page = await openGame(env, storing(cleared));
+  await page.waitForSelector('#prompt', { timeout: 60000 });
+  const score = Number((await texts(page, ['Scr']))[0]);
+  const newer = tableAfter([['Ann', score + 100]]);
+  await page.evaluate((key) => localStorage.setItem(`${key}.generation`, '7'), key);
+  await tableRecord(page, { generation: 8, text: newer });
+  await answerPrompt(page, 'Ben');
+  await page.waitForSelector('#Form3');
+  const written = tableAfter([['Ann', score + 100], ['Ben', score]]);
+  assert.equal(await stored(page), written);
+  assert.equal(await page.evaluate((key) => localStorage.getItem(`${key}.generation`), key), '9');
+  // The lock goes only once the rewrite's record is in IndexedDB: the next tab to
+  // hold it reads that record.
+  const holder = await lockHolder(env);
+  assert.deepEqual(await tableRecord(holder), { generation: 9, text: written });
+  await holder.evaluate(() => window.letGo());
+  for (const each of [page, holder]) await each.close();
+});
+
+test('without IndexedDB a game\'s end stores its score in local storage as before', async () => {
+  const page = await openGame(env, storing(cleared, () => {
+    Object.defineProperty(window, 'indexedDB', { value: undefined });
+  }));
+  await page.waitForSelector('#prompt', { timeout: 60000 });
+  const score = Number((await texts(page, ['Scr']))[0]);
+  await answerPrompt(page, 'Cy');
+  await page.waitForSelector('#Form3');
+  assert.equal(await stored(page), tableAfter([['Cy', score]]));
+  assert.equal(await page.$eval('#storage-note', (n) => n.hidden), true);
+  assert.deepEqual(page.errors, []);
+  await page.close();
 });
 
 test('a lock another tab keeps for seconds is told, and the table is left as it was', async () => {

@@ -6,6 +6,7 @@ import { AudioOut } from './audio_out.js';
 import { EventQueue } from './event_queue.js';
 import { MenuBar } from './menu_bar.js';
 import { PageWindows } from './page_windows.js';
+import { StoredTable } from './stored_table.js';
 import { TableLock } from './table_lock.js';
 
 const tileFiles = ['tyhja.png', 'b1.png', 'b2.png', 'b3.png'];
@@ -100,6 +101,7 @@ const page = {
   audio,
   windows,
   tableLock: new TableLock(),
+  storedTable: new StoredTable(),
   // A label whose text stays the same is not touched: a change costs the page a new
   // layout and frame.
   labels: {

@@ -26,8 +26,10 @@ export class TableLock {
     });
   }
 
-  letGo() {
-    this.#letGo?.();
+  // Lets the lock go once `after` (a promise that always resolves) has.
+  letGo(after = Promise.resolve()) {
+    const letGo = this.#letGo;
     this.#letGo = null;
+    after.then(() => letGo?.());
   }
 }
