@@ -59,10 +59,11 @@ begin_session() {
     start_xvfb
     openbox --sm-disable >/dev/null 2>&1 &
     openbox_pid=$!
+    # A loaded machine has taken more than 5 s; the limit is only for a failure.
     local tries=0
     until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
         tries=$((tries + 1))
-        [ "$tries" -lt 100 ] || fail "openbox did not start"
+        [ "$tries" -lt 600 ] || fail "openbox did not start within 30 s"
         sleep 0.05
     done
 }
