@@ -20,10 +20,11 @@ start_desktop() {  # openbox|xfwm4: sets DISPLAY, wm and wm_pid
         *) fail "no window manager named $wm" ;;
     esac
     wm_pid=$!
+    # A loaded machine has taken more than 5 s; the limit is only for a failure.
     local waited=0
     until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
         kill -0 "$wm_pid" 2>/dev/null || fail "$wm did not start: $(cat "$scratch/wm.log")"
-        [ "$waited" -lt 100 ] || fail "$wm never took charge of the display"
+        [ "$waited" -lt 300 ] || fail "$wm never took charge of the display within 30 s"
         sleep 0.1; waited=$((waited + 1))
     done
 }
