@@ -2,17 +2,16 @@
 
 #include <QFontDatabase>
 
-namespace kevora {
+#include "typeface.h"
 
-namespace {
-const QString kFamily = QStringLiteral("Comic Sans MS");
-}
+namespace kevora {
 
 QFont gameFont(qreal points, QFont::Weight weight)
 {
-    if (!QFontDatabase::families().contains(kFamily) && QFont::substitutes(kFamily).isEmpty())
-        QFont::insertSubstitution(kFamily, QStringLiteral("Comic Neue"));
-    QFont font(kFamily);
+    const QString family = QString::fromLatin1(Typeface::kFamily);
+    if (!QFontDatabase::families().contains(family) && QFont::substitutes(family).isEmpty())
+        QFont::insertSubstitution(family, QString::fromLatin1(Typeface::kSubstitute));
+    QFont font(family);
     font.setPointSizeF(points);
     font.setWeight(weight);
     return font;

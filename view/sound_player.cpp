@@ -16,6 +16,7 @@
 #include "regular_file.h"
 #include "sdl_audio_library.h"
 #include "sound_check.h"
+#include "sound_files.h"
 
 namespace kevora {
 
@@ -97,7 +98,7 @@ SoundPlayer::~SoundPlayer()
 
 QString SoundPlayer::fileName(SoundEffect effect)
 {
-    return effect == SoundEffect::Rotate ? QStringLiteral("snd1.wav") : QStringLiteral("snd2.wav");
+    return QString::fromLatin1(soundFile(effect));
 }
 
 SoundPlayer::Outcome SoundPlayer::play(SoundEffect effect)
