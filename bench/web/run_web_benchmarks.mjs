@@ -12,7 +12,7 @@ import { gzipSync } from 'node:zlib';
 
 import { siteDir, startBrowser } from '../../tests/web/harness.mjs';
 
-// Debian 12's node (18) has no import.meta.dirname.
+// Debian 12's node (18) gives a module no folder of its own: found from its URL.
 const here = fileURLToPath(new URL('.', import.meta.url));
 
 const { values } = parseArgs({ options: {

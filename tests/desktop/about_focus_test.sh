@@ -12,10 +12,6 @@ here=$(dirname "$(readlink -f "$0")")
 . "$here/desktop_session.sh"
 
 game=$(readlink -f "$1")
-need_tool Xvfb xvfb
-need_tool openbox openbox
-need_tool xdotool xdotool
-need_tool xprop x11-utils
 need_tool import imagemagick
 make_scratch
 

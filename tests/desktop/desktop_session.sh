@@ -5,11 +5,16 @@
 # The window manager keeps its settings and caches under the test's own home.
 start_desktop() {  # openbox|xfwm4: sets DISPLAY, wm and wm_pid
     wm=$1
+    need_tool Xvfb xvfb
+    need_tool xdotool xdotool
+    need_tool xprop x11-utils
     export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config" XDG_CACHE_HOME="$scratch/home/.cache"
     mkdir -p "$HOME"
     start_xvfb
     case "$wm" in
-        openbox) openbox --sm-disable >"$scratch/wm.log" 2>&1 & ;;
+        openbox)
+            need_tool openbox openbox
+            openbox --sm-disable >"$scratch/wm.log" 2>&1 & ;;
         # Without a compositor xfwm4 draws the frames itself, as Xvfb needs; its
         # settings come over a session bus of its own, and go when the X server does.
         # Without the accessibility bridge it starts no bus launcher that would

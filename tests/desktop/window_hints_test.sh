@@ -15,9 +15,6 @@ here=$(dirname "$(readlink -f "$0")")
 
 game=$(readlink -f "$1")
 wm=$2
-need_tool Xvfb xvfb
-need_tool xdotool xdotool
-need_tool xprop x11-utils
 command -v "$wm" >/dev/null || skip "$wm is not installed (Debian package $wm)"
 make_scratch
 

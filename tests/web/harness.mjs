@@ -9,7 +9,7 @@ import puppeteer from 'puppeteer-core';
 
 import { startServer } from '../../web/serve_site.mjs';
 
-// Debian 12's node (18) has no import.meta.dirname.
+// Debian 12's node (18) gives a module no folder of its own: found from its URL.
 const here = fileURLToPath(new URL('.', import.meta.url));
 export const siteDir = process.env.KEVORA_SITE ?? join(here, '../../build-web/site');
 const chromium = process.env.KEVORA_CHROMIUM ?? '/usr/bin/chromium';
