@@ -1,10 +1,6 @@
 # The browser build, included by the top-level CMakeLists.txt under emscripten.
 
-add_subdirectory(rules)
-add_subdirectory(scores)
-add_subdirectory(sound)
-add_subdirectory(forms)
-set(KEVORA_CORE_LIBRARIES kevora_rules kevora_scores kevora_sound kevora_forms)
+include(cmake/core_libraries.cmake)
 add_subdirectory(tools)
 # emscripten turns a throw into an abort unless asked. The tools catch what they
 # throw, as on every other platform; the core and the page's game neither throw nor

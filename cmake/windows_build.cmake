@@ -5,11 +5,7 @@ if(NOT CMAKE_SYSTEM_PROCESSOR STREQUAL x86_64)
 endif()
 
 # The core, as on every platform, and the tools built on it.
-add_subdirectory(rules)
-add_subdirectory(scores)
-add_subdirectory(sound)
-add_subdirectory(forms)
-set(KEVORA_CORE_LIBRARIES kevora_rules kevora_scores kevora_sound kevora_forms)
+include(cmake/core_libraries.cmake)
 add_subdirectory(tools)
 if(EXISTS ${PROJECT_SOURCE_DIR}/win32/CMakeLists.txt)
     add_subdirectory(win32)

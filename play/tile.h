@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace kevora {
+
+// The four playfield tiles, by the names of their holders, in the order every front
+// end loads their pictures.
+enum class Tile : std::int8_t { tyhja, b1, b2, b3 };
+
+inline constexpr int kTileCount = 4;
+
+// The tile a board cell's colour code is drawn with; codes outside 0..3 have none.
+std::optional<Tile> tileForCode(std::int16_t code);
+
+}  // namespace kevora
