@@ -8,8 +8,7 @@
 
 namespace kevora {
 
-AboutWindow::AboutWindow()
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+AboutWindow::AboutWindow() : QWidget(nullptr, formWindowFlags(Form2::window()))
 {
     const WindowLayout layout = Form2::window();
     setObjectName(qText(layout.name));

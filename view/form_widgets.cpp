@@ -36,4 +36,17 @@ QKeySequence keySequence(Shortcut shortcut)
     return {};
 }
 
+Qt::WindowFlags formWindowFlags(const WindowLayout& window)
+{
+    Qt::WindowFlags flags = window.inTaskBar ? Qt::Window : Qt::Tool;
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    if (window.boxes.systemMenu)
+        flags |= Qt::WindowSystemMenuHint;
+    if (window.boxes.minimize)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (window.boxes.maximize)
+        flags |= Qt::WindowMaximizeButtonHint;
+    return flags;
+}
+
 }  // namespace kevora

@@ -40,6 +40,11 @@ inline QRect clientArea(const WindowLayout& window)
 
 QKeySequence keySequence(Shortcut shortcut);
 
+// The window's flags from the table's boxes: a title bar always, with a close box
+// and the boxes the table gives. A window kept out of the task bar is a tool window.
+// The frame's fixed size is the window's own fixed size, set where it is made.
+Qt::WindowFlags formWindowFlags(const WindowLayout& window);
+
 // The window's icon, from the game's resources.
 QIcon formIcon(FormIcon icon);
 

@@ -8,8 +8,7 @@
 namespace kevora {
 
 HighScoreWindow::HighScoreWindow(const HighScoreTable& table)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QWidget(nullptr, formWindowFlags(Form3::window()))
 {
     const WindowLayout layout = Form3::window();
     setObjectName(qText(layout.name));

@@ -6,8 +6,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMetaObject>
 
-#include <functional>
 #include <optional>
 #include <utility>
 
@@ -21,13 +21,11 @@ namespace kevora {
 
 namespace {
 constexpr int kStartInterval = 1000;
-// Title, system menu, minimise and close, and no maximise: the window has one size.
-constexpr Qt::WindowFlags kFrame = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 
+// The one table of the game's keys: Qt's key codes as the game's. Alt with a letter
+// belongs to the menus' access keys; F2 is its menu item's own shortcut.
 std::optional<std::int16_t> gameKey(const QKeyEvent& event)
 {
-    // Alt with a letter belongs to the menus' access keys.
     if (event.modifiers() & Qt::AltModifier)
         return std::nullopt;
     switch (event.key()) {
@@ -42,7 +40,7 @@ std::optional<std::int16_t> gameKey(const QKeyEvent& event)
 }  // namespace
 
 MainWindow::MainWindow()
-    : QMainWindow(nullptr, kFrame), theGame(*this, clockRandom), sound(QString()),
+    : QMainWindow(nullptr, formWindowFlags(Form1::window())), session(*this, clockRandom, *this), sound(QString()),
       scoreWidgets(this, &askName, &showFailureMessage),
       highScores(HighScoreFile::placeAtStartUp(), scoreFile, scoreWidgets)
 {
@@ -50,7 +48,8 @@ MainWindow::MainWindow()
 }
 
 MainWindow::MainWindow(Options options)
-    : QMainWindow(nullptr, kFrame), theGame(*this, options.colours), sound(options.soundFolder),
+    : QMainWindow(nullptr, formWindowFlags(Form1::window())), session(*this, options.colours, *this),
+      sound(options.soundFolder),
       scoreWidgets(this, std::move(options.scores.asker), std::move(options.scores.reporter)),
       highScores(std::move(options.scores.place), scoreFile, scoreWidgets)
 {
@@ -91,7 +90,7 @@ void MainWindow::build()
     kello.setTimerType(Qt::PreciseTimer);
     connect(&kello, &QTimer::timeout, this, &MainWindow::runTick);
     kello.start(kStartInterval);
-    theGame.startUp();
+    session.start();
     screen->setFocus();
 }
 
@@ -125,17 +124,6 @@ void MainWindow::buildLabels(QWidget* parent)
 
 void MainWindow::buildMenus()
 {
-    const auto commandSlot = [this](MenuCommand command) -> std::function<void()> {
-        switch (command) {
-        case MenuCommand::NewGame: return [this] { runRules([this] { theGame.newGame(); }); };
-        case MenuCommand::ToggleSound: return [this] { runRules([this] { theGame.toggleSound(); }); };
-        case MenuCommand::About: return [this] { showAbout(); };
-        case MenuCommand::Exit: return [this] { close(); };
-        case MenuCommand::ShowHighScores: return [this] { showHighScoreWindow(); };
-        case MenuCommand::ClearHighScores: return [this] { clearHighScores(); };
-        }
-        return [] {};
-    };
     for (const Menu& menu : mainMenus()) {
         QMenu* shown = menuBar()->addMenu(qText(menu.caption));
         shown->setObjectName(qText(menu.name));
@@ -143,7 +131,7 @@ void MainWindow::buildMenus()
             QAction* action = shown->addAction(qText(item.caption));
             action->setObjectName(qText(item.name));
             action->setShortcut(keySequence(item.shortcut));
-            connect(action, &QAction::triggered, this, commandSlot(item.command));
+            connect(action, &QAction::triggered, this, [this, command = item.command] { session.command(command); });
         }
     }
 }
@@ -166,39 +154,36 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     const std::optional<std::int16_t> code = gameKey(*press);
     if (!code)
         return false;
-    keys.press(*code, press->isAutoRepeat());
-    return true;
+    return session.key(*code, press->isAutoRepeat());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     kello.stop();
+    session.close();
     event->accept();
 }
 
 void MainWindow::repaintPlayfield()
 {
-    theGame.paivita();
-    screen->laitapalikat(theGame.state);
+    session.repaint();
 }
 
 void MainWindow::runTick()
 {
-    runRules([this] { theGame.tick(); });
+    session.tick();
 }
 
-void MainWindow::runRules(const std::function<void()>& procedure)
+void MainWindow::closeMainWindow()
 {
-    // The name prompt at the end of a game is a dialog opened inside a tick, with an
-    // event loop of its own: ticks, keys or menu commands that reach us through it
-    // are dropped, so no rules procedure ever starts while another one runs.
-    if (inRules)
-        return;
-    // A key held back to fold its repeats came first.
-    keys.flush();
-    inRules = true;
-    procedure();
-    inRules = false;
+    close();
+}
+
+void MainWindow::flushKeysAfterWaitingInput()
+{
+    // A queued call runs only once the input that is already waiting has been
+    // delivered, so the repeats that piled up meanwhile all find the held one.
+    QMetaObject::invokeMethod(this, [this] { session.flushKeys(); }, Qt::QueuedConnection);
 }
 
 void MainWindow::showAbout()

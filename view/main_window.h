@@ -4,8 +4,6 @@
 #include <QPointer>
 #include <QTimer>
 
-#include <functional>
-
 #include "about_window.h"
 #include "clock_random.h"
 #include "game.h"
@@ -13,7 +11,8 @@
 #include "high_score_setup.h"
 #include "high_score_widgets.h"
 #include "high_scores.h"
-#include "key_repeat_folder.h"
+#include "play_front_end.h"
+#include "play_session.h"
 #include "playfield_surface.h"
 #include "presentation.h"
 #include "sound_player.h"
@@ -23,10 +22,11 @@ class QLabel;
 
 namespace kevora {
 
-// `Form1`: the game's window. It owns the game for the whole run, drives it with
-// the timer `kello`, hands it the keys wherever the focus is, and is the
-// presentation the rules draw, label and sound through.
-class MainWindow : public QMainWindow, public Presentation {
+// `Form1`: the game's window. It owns the game's session for the whole run, hands
+// it the ticks of the timer `kello`, the keys wherever the focus is, the menu
+// commands and the repaints, and is the presentation the rules draw, label and
+// sound through.
+class MainWindow : public QMainWindow, public Presentation, private PlayFrontEnd {
     Q_OBJECT
 
 public:
@@ -65,26 +65,29 @@ public:
 public slots:
     // One tick of `kello`, dropped while another rules event is still running.
     void runTick();
-    void showAbout();
-    void clearHighScores();
+    void showAbout() override;
+    void clearHighScores() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
     // What a test window looks into and drives.
-    Game& game() { return theGame; }
+    Game& game() { return session.game(); }
     PlayfieldSurface& surface() { return *screen; }
     QTimer& timer() { return kello; }
 
 private:
     void build();
-    void runRules(const std::function<void()>& procedure);
     void buildLabels(QWidget* client);
     void buildMenus();
 
+    // PlayFrontEnd.
+    void closeMainWindow() override;
+    void flushKeysAfterWaitingInput() override;
+
     ClockRandom clockRandom;
-    Game theGame;
+    PlaySession session;
     SoundPlayer sound;
     // While another game holds the table's lock, the windows still repaint.
     HighScoreFile scoreFile{&repaintVisibleWindows};
@@ -98,8 +101,6 @@ private:
     QLabel* viesti = nullptr;
     QLabel* viesti2 = nullptr;
     QPointer<AboutWindow> about;
-    bool inRules = false;
-    KeyRepeatFolder keys{[this](std::int16_t key) { runRules([this, key] { theGame.keyDown(key); }); }};
 };
 
 }  // namespace kevora

@@ -74,6 +74,7 @@ private slots:
     void aboutWindowIsTheTables();
     void highScoreWindowIsTheTablesWithARowForEachRank();
     void menusAreTheTablesInItsOrder();
+    void windowFlagsFollowTheTablesFrameAndBoxes();
 };
 
 void FormWidgetsTest::gameWindowIsTheTables()
@@ -136,6 +137,35 @@ void FormWidgetsTest::menusAreTheTablesInItsOrder()
             QVERIFY(!items[qsizetype(item)]->isCheckable());
         }
     }
+}
+
+// The flags each window is made with, from its frame and boxes in the table: what
+// the window manager is told of its boxes (desktop.window_hints pins them on screen).
+void FormWidgetsTest::windowFlagsFollowTheTablesFrameAndBoxes()
+{
+    const Qt::WindowFlags titled = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    TestWindow game;
+    AboutWindow about;
+    HighScoreWindow scores(HighScoreTable::cleared());
+    const struct {
+        const char* what;
+        WindowLayout layout;
+        const QWidget& window;
+        Qt::WindowFlags flags;
+    } windows[] = {
+        {"game", Form1::window(), game, Qt::Window | titled | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint},
+        {"About", Form2::window(), about, Qt::Tool | titled | Qt::WindowSystemMenuHint},
+        {"high scores", Form3::window(), scores, Qt::Window | titled | Qt::WindowSystemMenuHint},
+    };
+    for (const auto& w : windows) {
+        QVERIFY2(formWindowFlags(w.layout) == w.flags, w.what);
+        QVERIFY2(w.window.windowFlags() == w.flags, w.what);
+    }
+    // A sizable window with every box, as the table could give one.
+    WindowLayout every = Form3::window();
+    every.boxes = {true, true, true};
+    QCOMPARE(formWindowFlags(every), Qt::Window | titled | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                                     | Qt::WindowMaximizeButtonHint);
 }
 
 QTEST_MAIN(FormWidgetsTest)
