@@ -1,5 +1,6 @@
 // What every browser test shares: the built site served on 127.0.0.1, Debian's
 // Chromium started headless with a profile of its own, and readers of the screen.
+import { readFileSync } from 'node:fs';
 import { mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -13,6 +14,16 @@ import { startServer } from '../../web/serve_site.mjs';
 const here = fileURLToPath(new URL('.', import.meta.url));
 export const siteDir = process.env.KEVORA_SITE ?? join(here, '../../build-web/site');
 const chromium = process.env.KEVORA_CHROMIUM ?? '/usr/bin/chromium';
+const formsFile = process.env.KEVORA_FORMS ?? join(here, '../../build-web/web/forms.json');
+
+// The windows' table as the build wrote the page from it (web/page_writer/forms_json.h).
+let forms = null;
+export function formsTable() {
+  forms ??= JSON.parse(readFileSync(formsFile, 'utf8'));
+  return forms;
+}
+export const formOf = (name) => formsTable().windows.find((window) => window.name === name);
+export const mainForm = () => formsTable().windows[0];
 
 // Without the background-networking flags Chromium keeps trying to reach its own
 // services, which a closed network refuses. It will not start as root with its
@@ -142,8 +153,8 @@ export function rectInClient(page, selector, client = '#Form1-client') {
 
 // Checks each label of a window's client area against its row of
 //   [id, left, top, width, height, text, colour, size, weight, alignment]
-// where a colour of null is the system's button-text colour; every label is in
-// "Comic Sans MS" where the player has it, else the page's Comic Neue.
+// where a colour of null is the system's button-text colour; every label is in the
+// table's face where the player has it, else the substitute the page brings.
 export async function assertLabels(page, client, rows) {
   const buttonText = await page.evaluate(() => {
     const probe = document.createElement('span');
@@ -153,6 +164,7 @@ export async function assertLabels(page, client, rows) {
     probe.remove();
     return colour;
   });
+  const { family, substitute } = formsTable().typeface;
   for (const [id, left, top, width, height, words, colour, size, weight, align] of rows) {
     assert.deepEqual(await rectInClient(page, `#${id}`, client), { left, top, width, height }, id);
     const look = await page.$eval(`#${id}`, (element) => {
@@ -161,8 +173,28 @@ export async function assertLabels(page, client, rows) {
         align: style.textAlign, family: style.fontFamily };
     });
     assert.deepEqual(look, { text: words, colour: colour ?? buttonText, size, weight, align,
-      family: '"Comic Sans MS", "Comic Neue"' }, id);
+      family: `"${family}", "${substitute}"` }, id);
   }
+}
+
+// The rows assertLabels takes for every label of the table's window `form`, each
+// with the text it was made with unless `shown` gives the text the game has put in
+// it since (by the label's name). A point is 4/3 of a CSS pixel.
+export function labelRows(form, shown = {}) {
+  return form.labels.map((label) => {
+    const { left, top, width, height } = label.rect;
+    return [label.id, left, top, width, height, shown[label.name] ?? label.text,
+      label.colour && `rgb(${label.colour.join(', ')})`, `${label.quarterPoints / 3}px`,
+      label.bold ? '700' : '400', label.centred ? 'center' : 'left'];
+  });
+}
+
+// Where a window's client area opens, in CSS pixels from the main window's: as far
+// from it as the table's places on the screen are.
+export function clientFromMain(form) {
+  const main = mainForm().client;
+  return { left: form.client.left - main.left, top: form.client.top - main.top,
+    width: form.client.width, height: form.client.height };
 }
 
 // The screen's pixels (RGBA, row by row) of a part of the page, from a screenshot

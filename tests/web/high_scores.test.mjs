@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { assertLabels, openGame, rectInClient, sleep, startBrowser } from './harness.mjs';
+import { assertLabels, clientFromMain, formOf, labelRows, openGame, rectInClient, sleep, startBrowser } from './harness.mjs';
 import { answerPrompt, cleared, key, lockHolder, menu, stored, storing, tableAfter, tableRecord, tableShown, texts } from './high_score_page.mjs';
 
 let env;
@@ -41,15 +41,14 @@ test('a game played to its end asks the name, stores the eight lines and shows t
   assert.equal(await stored(page), `Ada Lovelace\r\n${score}\r\n${cleared.slice('Brunkel\r\n0\r\n'.length)}`);
   assert.deepEqual(await tableShown(page), ['Ada Lovelace', score, 'Brunkel', '0', 'Brunkel', '0', 'Brunkel', '0']);
   // Opened where the desktop opens it, from the main window's client area.
-  assert.deepEqual(await rectInClient(page, '#Form3-client'), { left: 72, top: 86, width: 270, height: 186 });
-  const rows = [['Form3-Label1', 88, 0, 97, 33, 'Highscore', 'rgb(255, 0, 0)', '19px', '700', 'center']];
+  const form3 = formOf('Form3');
+  assert.deepEqual(await rectInClient(page, '#Form3-client'), clientFromMain(form3));
+  const shown = {};
   ['Ada Lovelace', 'Brunkel', 'Brunkel', 'Brunkel'].forEach((name, i) => {
-    const top = 40 + 32 * i;
-    rows.push([`Form3-rank${i + 1}`, 8, top, 17, 25, `${i + 1}.`, null, '19px', '400', 'left'],
-      [`nme${i + 1}`, 32, top, 113, 25, name, null, '19px', '400', 'left'],
-      [`num${i + 1}`, 160, top, 105, 25, i === 0 ? score : '0', null, '19px', '400', 'center']);
+    shown[`nme${i + 1}`] = name;
+    shown[`num${i + 1}`] = i === 0 ? score : '0';
   });
-  await assertLabels(page, '#Form3-client', rows);
+  await assertLabels(page, '#Form3-client', labelRows(form3, shown));
   assert.equal(await page.$eval('#Form3', (w) => w.classList.contains('active')), true);
   await page.screenshot({ path: `${process.env.KEVORA_SHOTS ?? '/tmp'}/kevora-web-high-scores.png` });
   assert.deepEqual(page.errors, []);
@@ -93,7 +92,7 @@ test('the high-score window is sizable by its corner, and its labels keep their 
   const page = await openGame(env, { ...storing(null), ticksFaster: 1e-6 });
   await menu(page, 'hgh', 'shw');
   await page.waitForSelector('#Form3');
-  const ids = ['#Form3-Label1', '#nme1', '#num4'];
+  const ids = ['Label1', 'nme1', 'num4'].map((name) => `#${formOf('Form3').labels.find((l) => l.name === name).id}`);
   const places = () => Promise.all(ids.map((id) => rectInClient(page, id, '#Form3-client')));
   const before = await places();
   const size = () => rectInClient(page, '#Form3-client', '#Form3-client');

@@ -97,8 +97,8 @@ test('with the network cut, a reload still loads and plays the game from the ser
     const missing = await page.evaluate(async () => {
       const names = await caches.keys();
       const cache = await caches.open(names[0]);
-      const files = ['./', './kevora.wasm', './kevora.js', './fonts/ComicNeue-Regular.otf', './icons/kevora_256.png',
-        './snd2.wav', './manifest.webmanifest'];
+      const files = ['./', './kevora.wasm', './kevora.js', './sound_files.js', './fonts/ComicNeue-Regular.otf',
+        './icons/kevora_256.png', './snd2.wav', './manifest.webmanifest'];
       const found = await Promise.all(files.map((file) => cache.match(file)));
       return files.filter((file, i) => !found[i]);
     });

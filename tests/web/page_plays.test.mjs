@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { assertLabels, openGame, rectInClient, screenPixels, sleep, startBrowser } from './harness.mjs';
+import { assertLabels, clientFromMain, formOf, formsTable, labelRows, mainForm, openGame, rectInClient, screenPixels, sleep, startBrowser } from './harness.mjs';
 import { cellsShown } from './tiles.mjs';
 
 let env;
@@ -36,30 +36,19 @@ const text = (page, id) => page.$eval(`#${id}`, (element) => element.textContent
 
 test('the client area, the playfield and the labels lie and look as on the desktop', async () => {
   const page = await openGame(env, stillClock);
-  assert.deepEqual(await rectInClient(page, '#Form1-client'), { left: 0, top: 0, width: 369, height: 368 });
-  assert.deepEqual(await rectInClient(page, '#screen'), { left: 8, top: 8, width: 225, height: 353 });
+  const form1 = mainForm();
+  assert.deepEqual(await rectInClient(page, '#Form1-client'), clientFromMain(form1));
+  assert.deepEqual(await rectInClient(page, '#screen'), form1.screen);
   const menuBar = await rectInClient(page, '#Form1 .menubar');
   assert.ok(menuBar.top + menuBar.height <= 0, 'the menu bar stands over the client area');
-  assert.equal(await text(page, 'Form1-title'), 'Kevora');
-
-  const red = 'rgb(255, 0, 0)';
-  const green = 'rgb(0, 255, 0)';
-  const yellow = 'rgb(255, 255, 0)';
-  const labels = [
-    ['Label1_0', 248, 16, 33, 25, 'KE', red, '21px', '400', 'left'],
-    ['Label1_1', 280, 16, 65, 25, 'VORA', green, '21px', '400', 'left'],
-    ['Label2', 264, 112, 89, 25, 'SCORE:', yellow, '17px', '400', 'center'],
-    ['Scr', 264, 144, 89, 25, ' 0', yellow, '17px', '400', 'center'],
-    ['psLabel', 248, 184, 105, 25, '', red, '21px', '400', 'center'],
-    ['viesti', 240, 232, 121, 33, '', null, '24px', '700', 'center'],
-    ['viesti2', 240, 264, 121, 33, '', null, '24px', '700', 'center'],
-  ];
-  await assertLabels(page, '#Form1-client', labels);
-  // Where the player has no Comic Sans MS, the page's own Comic Neue is the one drawn.
-  assert.ok(await page.evaluate(async () => {
+  assert.equal(await text(page, 'Form1-title'), form1.title);
+  // The score shows from the start.
+  await assertLabels(page, '#Form1-client', labelRows(form1, { Scr: ' 0' }));
+  // Where the player has not the table's face, the page's own substitute is the one drawn.
+  assert.ok(await page.evaluate(async (substitute) => {
     await document.fonts.ready;
-    return document.fonts.check('21px "Comic Neue"') && [...document.fonts].some((f) => f.status === 'loaded');
-  }));
+    return document.fonts.check(`21px "${substitute}"`) && [...document.fonts].some((f) => f.status === 'loaded');
+  }, formsTable().typeface.substitute));
   await page.screenshot({ path: `${process.env.KEVORA_SHOTS ?? '/tmp'}/kevora-web-start.png` });
   assert.deepEqual(page.errors, []);
   await page.close();
@@ -205,16 +194,14 @@ test('About opens active with OK focused; Esc leaves it open and the game keys d
   await page.click('#gme .menu-title');
   await page.click('#about');
   await page.waitForSelector('#Form2');
-  assert.deepEqual(await rectInClient(page, '#Form2-client'), { left: 20, top: 38, width: 296, height: 127 });
+  const form2 = formOf('Form2');
+  assert.deepEqual(await rectInClient(page, '#Form2-client'), clientFromMain(form2));
   assert.equal(await page.evaluate(() => document.activeElement.id), 'Command1');
   assert.equal(await page.$eval('#Form2', (w) => w.classList.contains('active')), true);
-  assert.equal(await page.$eval('#Form2-title', (t) => t.textContent), 'About KVR');
-  await assertLabels(page, '#Form2-client', [
-    ['Form2-Label1_0', 96, 8, 33, 25, 'KE', 'rgb(255, 0, 0)', '21px', '400', 'left'],
-    ['Form2-Label1_1', 128, 8, 65, 25, 'VORA', 'rgb(0, 255, 0)', '21px', '400', 'left'],
-    ['Form2-Label2', 96, 40, 105, 17, 'Version 1.0', null, '13px', '400', 'left'],
-  ]);
-  assert.deepEqual(await rectInClient(page, '#Command1', '#Form2-client'), { left: 112, top: 96, width: 49, height: 25 });
+  assert.equal(await page.$eval('#Form2-title', (t) => t.textContent), form2.title);
+  await assertLabels(page, '#Form2-client', labelRows(form2));
+  assert.deepEqual(await rectInClient(page, '#Command1', '#Form2-client'), form2.button.rect);
+  assert.equal(await text(page, 'Command1'), form2.button.text);
 
   await page.keyboard.press('Escape');
   await page.keyboard.press('ArrowLeft');

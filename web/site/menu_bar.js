@@ -1,5 +1,6 @@
 // The main window's menu bar: menus open by the mouse or by Alt and their access key;
 // in an open menu the access keys, the arrow keys, Enter and Esc work as on the desktop.
+// Each menu's title is a menu item of the bar that says whether its menu is open.
 export class MenuBar {
   #menus;
   #open = null;
@@ -12,7 +13,7 @@ export class MenuBar {
       element,
       title: element.querySelector('.menu-title'),
       list: element.querySelector('.menu-items'),
-      items: [...element.querySelectorAll('[role=menuitem]')],
+      items: [...element.querySelectorAll('.menu-items [role=menuitem]')],
     }));
     for (const menu of this.#menus) {
       // The game keeps the keyboard focus while menus open and close.
@@ -66,6 +67,7 @@ export class MenuBar {
   close() {
     if (!this.#open) return;
     this.#open.element.classList.remove('open');
+    this.#open.title.setAttribute('aria-expanded', 'false');
     this.#open.list.hidden = true;
     this.#open = null;
     this.#highlight(-1);
@@ -75,6 +77,7 @@ export class MenuBar {
     this.close();
     this.#open = menu;
     menu.element.classList.add('open');
+    menu.title.setAttribute('aria-expanded', 'true');
     menu.list.hidden = false;
     this.#highlight(highlighted);
   }

@@ -6,11 +6,11 @@ import { AudioOut } from './audio_out.js';
 import { EventQueue } from './event_queue.js';
 import { MenuBar } from './menu_bar.js';
 import { PageWindows } from './page_windows.js';
+import { soundFiles } from './sound_files.js';
 import { StoredTable } from './stored_table.js';
 import { TableLock } from './table_lock.js';
 
 const tileFiles = ['tyhja.png', 'b1.png', 'b2.png', 'b3.png'];
-const soundFiles = ['snd1.wav', 'snd2.wav'];
 const gameKeys = { ArrowLeft: 37, ArrowUp: 38, ArrowRight: 39, ArrowDown: 40 };
 const keyP = 80;
 const reasonLength = 200;

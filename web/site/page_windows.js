@@ -1,8 +1,9 @@
 // The game's windows inside the page: the main window, and the About and high-score
 // windows that open beside it at the same places, measured from the main window's
-// client area, as on the desktop. A window with the keyboard focus inside it is the
-// active one; clicking a window brings it to the front and activates it.
-const offsets = { Form2: [185 - 165, 161 - 123], Form3: [237 - 165, 209 - 123] };
+// client area, as on the desktop (each window carries its client area's place on the
+// screen). A window with the keyboard focus inside it is the active one; clicking a
+// window brings it to the front and activates it.
+const clientPlace = (frame) => [Number(frame.dataset.clientLeft), Number(frame.dataset.clientTop)];
 
 // The corner by which the player sizes a window with a sizable border.
 function onSizingCorner(event) {
@@ -45,9 +46,9 @@ export class PageWindows {
     if (made) {
       frame = document.getElementById(`${id}-template`).content.firstElementChild.cloneNode(true);
       this.#desktop.append(frame);
-      this.#place(frame, offsets[id]);
+      this.#place(frame);
       frame.querySelector('.close-box').addEventListener('click', () => this.close(id));
-      frame.querySelector('#Command1')?.addEventListener('click', () => this.close(id));
+      frame.querySelector('.form-button')?.addEventListener('click', () => this.close(id));
       this.#watch(frame);
     }
     this.#focus(frame);
@@ -97,11 +98,13 @@ export class PageWindows {
     });
   }
 
-  #place(frame, [dx, dy]) {
+  #place(frame) {
+    const [mainLeft, mainTop] = clientPlace(this.#main);
+    const [frameLeft, frameTop] = clientPlace(frame);
     const client = frame.querySelector('.client');
     const origin = this.#main.querySelector('.client');
-    const left = origin.offsetLeft + this.#main.offsetLeft + this.#main.clientLeft + dx;
-    const top = origin.offsetTop + this.#main.offsetTop + this.#main.clientTop + dy;
+    const left = origin.offsetLeft + this.#main.offsetLeft + this.#main.clientLeft + frameLeft - mainLeft;
+    const top = origin.offsetTop + this.#main.offsetTop + this.#main.clientTop + frameTop - mainTop;
     frame.style.left = `${left - client.offsetLeft - frame.clientLeft}px`;
     frame.style.top = `${top - client.offsetTop - frame.clientTop}px`;
   }
@@ -136,7 +139,7 @@ export class PageWindows {
   #focus(frame) {
     frame.style.zIndex = String(++this.#top);
     const target = frame === this.#main ? document.getElementById('screen')
-      : frame.querySelector('#Command1') ?? frame;
+      : frame.querySelector('.form-button') ?? frame;
     target.focus({ preventScroll: true });
     this.#markActive();
   }
