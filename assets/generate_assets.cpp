@@ -447,7 +447,7 @@ int main(int argc, char** argv)
     ok = writePng(out.filePath("kvr_icon.png"), kvrIcon(kTile)) && ok;
     // The desktop's icon sizes; the window icon above is the 32 pixel one.
     ok = out.mkpath("icons") && ok;
-    for (int size : {16, 22, 24, 48, 64, 128, 256})
+    for (int size : {16, 22, 24, 48, 64, 128, 192, 256, 512})
         ok = writePng(out.filePath(QStringLiteral("icons/kevora_%1.png").arg(size)), kvrIcon(size)) && ok;
     ok = writeFile(out.filePath("icons/kevora.svg"), kvrIconSvg()) && ok;
     ok = writePng(out.filePath("exclamation_icon.png"), exclamationIcon()) && ok;
