@@ -4,17 +4,6 @@
 
 namespace kevora {
 
-std::optional<Tile> tileForCode(std::int16_t code)
-{
-    switch (code) {
-    case 0: return Tile::tyhja;
-    case 1: return Tile::b1;
-    case 2: return Tile::b2;
-    case 3: return Tile::b3;
-    default: return std::nullopt;
-    }
-}
-
 namespace {
 QImage normalised(const QImage& picture)
 {

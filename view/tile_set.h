@@ -3,18 +3,10 @@
 #include <QImage>
 
 #include <array>
-#include <cstdint>
-#include <optional>
+
+#include "tile.h"
 
 namespace kevora {
-
-// The four playfield tiles, by the names of their holders.
-enum class Tile : std::int8_t { tyhja, b1, b2, b3 };
-
-inline constexpr int kTileCount = 4;
-
-// The tile a board cell's colour code is drawn with; codes outside 0..3 have none.
-std::optional<Tile> tileForCode(std::int16_t code);
 
 // The four 32 x 32 tile pictures, held in the device's own 32-bit layout so a copy
 // is a plain row-by-row move of pixels.

@@ -11,17 +11,6 @@ namespace {
 constexpr const wchar_t* kClassName = L"KevoraScreen";
 }
 
-std::optional<Tile> tileForCode(std::int16_t code)
-{
-    switch (code) {
-    case 0: return Tile::tyhja;
-    case 1: return Tile::b1;
-    case 2: return Tile::b2;
-    case 3: return Tile::b3;
-    default: return std::nullopt;
-    }
-}
-
 bool PlayfieldSurface::registerClass(HINSTANCE instance)
 {
     // A device context of its own, kept from one drawing to the next: every step of
@@ -50,7 +39,7 @@ LRESULT PlayfieldSurface::handleMessage(UINT message, WPARAM wParam, LPARAM lPar
     switch (message) {
     case WM_ERASEBKGND:
         // The class brush is about to blacken part of the window.
-        shown = {};
+        painter.forget();
         break;
     case WM_PAINT:
         onPaint();
@@ -66,7 +55,7 @@ LRESULT PlayfieldSurface::handleMessage(UINT message, WPARAM wParam, LPARAM lPar
 
 void PlayfieldSurface::onPaint()
 {
-    shown = {};
+    painter.forget();
     {
         // Only accepts the paint (and lets the class brush blacken what was
         // uncovered): the drawing is the repaint handler's.
@@ -78,60 +67,24 @@ void PlayfieldSurface::onPaint()
 
 void PlayfieldSurface::drawBoard(const GameState& state)
 {
-    WindowDc dc(window);
-    for (std::int16_t row = 1; row <= kRows; ++row)
-        for (std::int16_t col = 1; col <= kCols; ++col)
-            if (const auto tile = tileForCode(state.board[std::size_t(row)][std::size_t(col)]))
-                copyTile(dc, *tile, std::int16_t((col - 1) * kCellPixels), std::int16_t((row - 1) * kCellPixels));
+    drawWith([&] { painter.drawBoard(state); });
 }
 
 void PlayfieldSurface::laitapalikat(const GameState& state)
 {
-    WindowDc dc(window);
-    const std::int16_t colours[] = {state.color1, state.color2, state.color3};
-    const std::int16_t xs[] = {state.x1, state.x2, state.x3};
-    const std::int16_t ys[] = {state.y1, state.y2, state.y3};
-    for (std::size_t block = 0; block < 3; ++block) {
-        // A block of colour 0 is no block at all: it must not erase its cell.
-        if (colours[block] == kEmpty)
-            continue;
-        if (const auto tile = tileForCode(colours[block]))
-            copyTile(dc, *tile, xs[block], ys[block]);
-    }
+    drawWith([&] { painter.laitapalikat(state); });
 }
 
 void PlayfieldSurface::tyhjenna(const GameState& state)
 {
-    WindowDc dc(window);
-    copyTile(dc, Tile::tyhja, state.x1, state.y1);
-    copyTile(dc, Tile::tyhja, state.x2, state.y2);
-    copyTile(dc, Tile::tyhja, state.x3, state.y3);
+    drawWith([&] { painter.tyhjenna(state); });
 }
 
-void PlayfieldSurface::copyTile(WindowDc& dc, Tile tile, std::int16_t x, std::int16_t y)
+bool PlayfieldSurface::copyTile(Tile tile, std::int16_t x, std::int16_t y)
 {
-    std::optional<Tile>* cell = shownAt(x, y);
-    if (cell == nullptr)
-        shown = {};
-    else if (*cell == tile)
-        return;
     const int size = tiles.cellPixels();
-    const bool copied = BitBlt(dc.get(), scale.pixels(x), scale.pixels(y), size, size, tiles.holder(tile), 0, 0,
-                               SRCCOPY) != 0;
-    if (cell != nullptr)
-        *cell = copied ? std::optional<Tile>(tile) : std::nullopt;
-}
-
-// The cell at these design pixels, or nothing for a place that is not exactly one cell.
-std::optional<Tile>* PlayfieldSurface::shownAt(std::int16_t x, std::int16_t y)
-{
-    if (x < 0 || y < 0 || x % kCellPixels != 0 || y % kCellPixels != 0)
-        return nullptr;
-    const int col = x / kCellPixels;
-    const int row = y / kCellPixels;
-    if (col >= kCols || row >= kRows)
-        return nullptr;
-    return &shown[std::size_t(row)][std::size_t(col)];
+    return BitBlt(drawing->get(), scale.pixels(x), scale.pixels(y), size, size, tiles.holder(tile), 0, 0, SRCCOPY)
+        != 0;
 }
 
 }  // namespace kevora

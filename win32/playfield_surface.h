@@ -2,15 +2,15 @@
 
 #include <windows.h>
 
-#include <array>
 #include <cstdint>
 #include <functional>
-#include <optional>
 
 #include "display_scale.h"
 #include "game_state.h"
 #include "gdi_handles.h"
+#include "playfield_painter.h"
 #include "rect.h"
+#include "tile_copier.h"
 #include "tile_set.h"
 #include "window_class.h"
 
@@ -19,7 +19,9 @@ namespace kevora {
 // `screen`: the black child window the playfield is drawn on. It keeps no image:
 // every tile goes straight to the window, and whatever is uncovered is drawn again
 // by the main window's repaint handler, which the surface calls for its own paints.
-class PlayfieldSurface {
+// The painter decides what to copy, and forgets what the cells show on every paint:
+// the windowing system may have wiped any part of the window.
+class PlayfieldSurface : private TileCopier {
 public:
     static bool registerClass(HINSTANCE instance);
 
@@ -41,22 +43,26 @@ private:
     friend LRESULT CALLBACK ownersWindowProc<PlayfieldSurface>(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void onPaint();
+    // Runs one drawing operation of the painter with the window's device context.
+    template <typename Draw>
+    void drawWith(Draw draw)
+    {
+        WindowDc dc(window);
+        drawing = &dc;
+        draw();
+        drawing = nullptr;
+    }
 
-    void copyTile(WindowDc& dc, Tile tile, std::int16_t x, std::int16_t y);
-    std::optional<Tile>* shownAt(std::int16_t x, std::int16_t y);
+    // One BitBlt of the tile's holder at design pixels (x, y), into the context the
+    // drawing operation in progress holds.
+    bool copyTile(Tile tile, std::int16_t x, std::int16_t y) override;
 
     DisplayScale scale;
     TileSet tiles;
     HWND window = nullptr;
     std::function<void()> repaintHandler;
-    // The tile each cell was last given, row by row, so that a redraw copies only
-    // the cells whose tile changes (a lock redraws the whole board, and all but a
-    // few cells already show their tile). Unknown until drawn, and forgotten on every
-    // paint: the windowing system may have wiped any part of the window.
-    std::array<std::array<std::optional<Tile>, kCols>, kRows> shown{};
+    PlayfieldPainter painter{*this};
+    WindowDc* drawing = nullptr;
 };
-
-// The tile a board cell's colour code is drawn with; codes outside 0..3 have none.
-std::optional<Tile> tileForCode(std::int16_t code);
 
 }  // namespace kevora

@@ -7,11 +7,9 @@
 
 #include "display_scale.h"
 #include "gdi_handles.h"
+#include "tile.h"
 
 namespace kevora {
-
-// The four playfield tiles, by the names of their holders.
-enum class Tile : std::int8_t { tyhja, b1, b2, b3 };
 
 // The hidden holders of the four tiles: each a bitmap in a memory device context,
 // ready to be copied. On a denser screen the holders keep the tiles already
@@ -28,7 +26,7 @@ private:
         Bitmap bitmap;  // made before the context that holds it, so deleted after it
         MemoryDc dc;
     };
-    std::array<Holder, 4> holders;
+    std::array<Holder, kTileCount> holders;
     int cell;
 };
 

@@ -356,7 +356,7 @@ void PlayfieldSurfaceTest::copyOffTheCellGridForgetsTheCellsItTouches()
     setPlayfield(state, QStringList(kRows, QStringLiteral("1111111")));
     surface.drawBoard(state);
     reference.drawBoard(state);
-    surface.copyTile(Tile::b3, x, y);
+    surface.painter().copyTile(Tile::b3, x, y);
     reference.copyTile(Tile::b3, x, y);
     QCOMPARE(surface.image(), reference.image());
     // Redrawing the same board must mend every cell the stray copy touched.
@@ -385,7 +385,7 @@ void PlayfieldSurfaceTest::randomCopiesMatchTheReference()
             const auto t = static_cast<Tile>(tile(random));
             const int x = pixel(random);
             const int y = pixel(random);
-            surface.copyTile(t, x, y);
+            surface.painter().copyTile(t, x, y);
             reference.copyTile(t, x, y);
         } else if (what <= 2) {
             state.color1 = static_cast<std::int16_t>(code(random));

@@ -1,0 +1,84 @@
+#include "playfield_painter.h"
+
+#include <algorithm>
+
+namespace kevora {
+
+namespace {
+constexpr int kGridWidth = kCols * kCellPixels;
+constexpr int kGridHeight = kRows * kCellPixels;
+
+std::size_t cellIndex(int row, int col)
+{
+    return std::size_t(row) * std::size_t(kCols) + std::size_t(col);
+}
+}  // namespace
+
+PlayfieldPainter::PlayfieldPainter(TileCopier& tileCopier, std::optional<Tile> firstShown) : copier(tileCopier)
+{
+    shown.fill(firstShown);
+}
+
+void PlayfieldPainter::drawBoard(const GameState& state)
+{
+    for (std::int16_t row = 1; row <= kRows; ++row)
+        for (std::int16_t col = 1; col <= kCols; ++col)
+            if (const auto tile = tileForCode(state.board[std::size_t(row)][std::size_t(col)]))
+                copyTile(*tile, std::int16_t((col - 1) * kCellPixels), std::int16_t((row - 1) * kCellPixels));
+}
+
+void PlayfieldPainter::laitapalikat(const GameState& state)
+{
+    const std::int16_t colours[] = {state.color1, state.color2, state.color3};
+    const std::int16_t xs[] = {state.x1, state.x2, state.x3};
+    const std::int16_t ys[] = {state.y1, state.y2, state.y3};
+    for (std::size_t block = 0; block < 3; ++block) {
+        // Colour 0 is no block at all: drawing its tile would erase the cell under it.
+        if (colours[block] == kEmpty)
+            continue;
+        if (const auto tile = tileForCode(colours[block]))
+            copyTile(*tile, xs[block], ys[block]);
+    }
+}
+
+void PlayfieldPainter::tyhjenna(const GameState& state)
+{
+    copyTile(Tile::tyhja, state.x1, state.y1);
+    copyTile(Tile::tyhja, state.x2, state.y2);
+    copyTile(Tile::tyhja, state.x3, state.y3);
+}
+
+void PlayfieldPainter::copyTile(Tile tile, std::int16_t x, std::int16_t y)
+{
+    const bool onCell = x >= 0 && y >= 0 && x % kCellPixels == 0 && y % kCellPixels == 0 && x < kGridWidth
+        && y < kGridHeight;
+    if (!onCell) {
+        forgetCellsUnder(x, y);
+        copier.copyTile(tile, x, y);
+        return;
+    }
+    std::optional<Tile>& cell = shown[cellIndex(y / kCellPixels, x / kCellPixels)];
+    if (cell == tile)
+        return;
+    cell = copier.copyTile(tile, x, y) ? std::optional<Tile>(tile) : std::nullopt;
+}
+
+void PlayfieldPainter::forget()
+{
+    shown.fill(std::nullopt);
+}
+
+// The cells a tile at (x, y) overlaps; the surface's last column and row, outside
+// every cell, belong to none.
+void PlayfieldPainter::forgetCellsUnder(std::int16_t x, std::int16_t y)
+{
+    const int left = std::max(int(x), 0);
+    const int top = std::max(int(y), 0);
+    const int right = std::min(int(x) + kCellPixels, kGridWidth);  // one past the last pixel
+    const int bottom = std::min(int(y) + kCellPixels, kGridHeight);
+    for (int row = top / kCellPixels; row * kCellPixels < bottom; ++row)
+        for (int col = left / kCellPixels; col * kCellPixels < right; ++col)
+            shown[cellIndex(row, col)] = std::nullopt;
+}
+
+}  // namespace kevora
