@@ -69,19 +69,38 @@ FramebufferView::~FramebufferView()
         munmap(mapping, mappedBytes);
 }
 
-void FramebufferView::copyArea(int x, int y, int width, int height, std::vector<std::uint8_t>& out) const
+FramebufferView::Rows FramebufferView::rowsOf(int x, int y, int width, int height) const
 {
-    out.clear();
     if (pixels == nullptr)
-        return;
+        return {nullptr, 0, 0};
     const int left = std::clamp(x, 0, screenWidth);
     const int right = std::clamp(x + width, 0, screenWidth);
     const int top = std::clamp(y, 0, screenHeight);
     const int bottom = std::clamp(y + height, 0, screenHeight);
-    const std::size_t rowBytes = std::size_t(right - left) * std::size_t(bytesPerPixel);
-    for (int row = top; row < bottom; ++row) {
-        const std::uint8_t* from = pixels + std::size_t(row) * std::size_t(bytesPerLine)
-            + std::size_t(left) * std::size_t(bytesPerPixel);
-        out.insert(out.end(), from, from + rowBytes);
+    const std::uint8_t* first = pixels + std::size_t(top) * std::size_t(bytesPerLine)
+        + std::size_t(left) * std::size_t(bytesPerPixel);
+    return {first, std::size_t(right - left) * std::size_t(bytesPerPixel), bottom - top};
+}
+
+void FramebufferView::copyArea(int x, int y, int width, int height, std::vector<std::uint8_t>& out) const
+{
+    out.clear();
+    const Rows rows = rowsOf(x, y, width, height);
+    for (int row = 0; row < rows.count; ++row) {
+        const std::uint8_t* from = rows.first + std::size_t(row) * std::size_t(bytesPerLine);
+        out.insert(out.end(), from, from + rows.bytes);
     }
+}
+
+bool FramebufferView::showsArea(int x, int y, int width, int height, const std::vector<std::uint8_t>& shown) const
+{
+    const Rows rows = rowsOf(x, y, width, height);
+    if (shown.size() != rows.bytes * std::size_t(rows.count))
+        return false;
+    for (int row = 0; row < rows.count; ++row) {
+        const std::uint8_t* on = rows.first + std::size_t(row) * std::size_t(bytesPerLine);
+        if (std::memcmp(on, shown.data() + std::size_t(row) * rows.bytes, rows.bytes) != 0)
+            return false;
+    }
+    return true;
 }

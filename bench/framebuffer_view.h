@@ -20,8 +20,19 @@ public:
 
     // The bytes of the screen rectangle, clipped to the screen, row after row.
     void copyArea(int x, int y, int width, int height, std::vector<std::uint8_t>& out) const;
+    // Whether the screen rectangle still shows what copyArea gave for it: compared in
+    // place, row by row, stopping at the first row that differs, so that watching
+    // for a change costs a fraction of a copy.
+    bool showsArea(int x, int y, int width, int height, const std::vector<std::uint8_t>& shown) const;
 
 private:
+    struct Rows {
+        const std::uint8_t* first;
+        std::size_t bytes;  // of each row
+        int count;
+    };
+    Rows rowsOf(int x, int y, int width, int height) const;
+
     std::string problem;
     void* mapping = nullptr;
     std::size_t mappedBytes = 0;

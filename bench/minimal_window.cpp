@@ -1,9 +1,13 @@
 // The least Qt Widgets program shaped like the game's window: one fixed window with a
 // menu bar, six labels, a painted 225 x 353 picture and a timer that repeats every
 // second and moves one tile down the picture, repainting only the two cells it
-// touched. Whatever the game costs beyond this is the game's own.
+// touched. Whatever the game costs beyond this is the game's own. Left and Right
+// each copy one 32 x 32 tile into the picture, lit and dark in turn, in a cell the
+// clock never reaches, and repaint that cell alone: the floor of the time from a
+// key to its pixels.
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -20,11 +24,17 @@ constexpr QSize kClient{369, 368};
 
 class Picture : public QWidget {
 public:
-    explicit Picture(QWidget* parent) : QWidget(parent), image(kPicture, QImage::Format_RGB32)
+    explicit Picture(QWidget* parent)
+        : QWidget(parent), image(kPicture, QImage::Format_RGB32), litTile(kCell, kCell, QImage::Format_RGB32),
+          darkTile(kCell, kCell, QImage::Format_RGB32)
     {
         image.fill(Qt::black);
+        darkTile.fill(Qt::black);
+        litTile.fill(Qt::black);
+        QPainter(&litTile).fillRect(1, 1, kCell - 2, kCell - 2, Qt::yellow);
         setFixedSize(kPicture);
         setAttribute(Qt::WA_OpaquePaintEvent);
+        setFocusPolicy(Qt::StrongFocus);
         drawTile(Qt::yellow);
     }
 
@@ -36,6 +46,18 @@ public:
     }
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() != Qt::Key_Left && event->key() != Qt::Key_Right) {
+            QWidget::keyPressEvent(event);
+            return;
+        }
+        keyTileLit = !keyTileLit;
+        const QRect cell(0, 10 * kCell, kCell, kCell);
+        QPainter(&image).drawImage(cell.topLeft(), keyTileLit ? litTile : darkTile);
+        update(cell);
+    }
+
     void paintEvent(QPaintEvent* event) override
     {
         QPainter painter(this);
@@ -52,7 +74,10 @@ private:
     }
 
     QImage image;
+    QImage litTile;
+    QImage darkTile;
     int row = 0;
+    bool keyTileLit = false;
 };
 
 }  // namespace
@@ -83,6 +108,7 @@ int main(int argc, char** argv)
     timer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer, &QTimer::timeout, picture, [picture] { picture->step(); });
     timer.start(1000);
+    picture->setFocus();
     window.show();
     return QApplication::exec();
 }

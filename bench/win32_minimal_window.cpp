@@ -6,7 +6,9 @@
 // new one at the top: the landings of a game played with no input. Built with
 // FLOOR_PLAYS_LOCK_SOUND, each landing plays the game's lock sound, "snd2.wav"
 // read once at start, as one synchronous PlaySoundW from memory, as the game plays
-// it. Whatever the Windows game costs beyond this is the game's own.
+// it. Whatever the Windows game costs beyond this is the game's own. Left and Right
+// each copy one tile onto the surface, lit and dark in turn, in a cell the falling
+// tile never reaches: the floor of the time from a key to its pixels.
 #include <windows.h>
 #ifdef FLOOR_PLAYS_LOCK_SOUND
 #include <mmsystem.h>
@@ -20,6 +22,7 @@ constexpr int kCell = 32;
 constexpr int kSurfaceWidth = 225;
 constexpr int kSurfaceHeight = 353;
 constexpr int kRows = 11;
+constexpr int kKeyColumn = 0;
 constexpr UINT_PTR kTimer = 1;
 
 struct Floor {
@@ -29,6 +32,7 @@ struct Floor {
     int row = 0;
     int landed = 0;        // tiles lying at the bottom of the column
     bool resting = false;  // the tile has stopped and lands at the next tick
+    bool keyTileLit = false;
 #ifdef FLOOR_PLAYS_LOCK_SOUND
     std::string lockSound;
 #endif
@@ -38,9 +42,14 @@ Floor* floorOf(HWND window)
     return reinterpret_cast<Floor*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
-void copyTile(const Floor& floor, HDC target, int row, bool lit)
+void copyTile(const Floor& floor, HDC target, int row, bool lit, int column = 3)
 {
-    BitBlt(target, 3 * kCell, row * kCell, kCell, kCell, floor.tiles, lit ? kCell : 0, 0, SRCCOPY);
+    BitBlt(target, column * kCell, row * kCell, kCell, kCell, floor.tiles, lit ? kCell : 0, 0, SRCCOPY);
+}
+
+void copyKeyTile(const Floor& floor, HDC target)
+{
+    copyTile(floor, target, kRows - 1, floor.keyTileLit, kKeyColumn);
 }
 
 LRESULT CALLBACK surfaceProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -53,6 +62,7 @@ LRESULT CALLBACK surfaceProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         for (int row = kRows - floor.landed; row < kRows; ++row)
             copyTile(floor, dc, row, true);
         copyTile(floor, dc, floor.row, true);
+        copyKeyTile(floor, dc);
         EndPaint(window, &paint);
         return 0;
     }
@@ -98,6 +108,16 @@ LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     case WM_TIMER:
         tick(*floorOf(window));
         return 0;
+    case WM_KEYDOWN:
+        if (wParam == VK_LEFT || wParam == VK_RIGHT) {
+            Floor& floor = *floorOf(window);
+            floor.keyTileLit = !floor.keyTileLit;
+            HDC dc = GetDC(floor.surface);
+            copyKeyTile(floor, dc);
+            ReleaseDC(floor.surface, dc);
+            return 0;
+        }
+        return DefWindowProcW(window, message, wParam, lParam);
     case WM_COMMAND:
         if (LOWORD(wParam) == 2)
             DestroyWindow(window);
@@ -204,6 +224,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
 
     SetTimer(window, kTimer, 1000, nullptr);
     ShowWindow(window, show);
+    // The keys come to the window with the focus; the game gives it to its playfield.
+    SetFocus(window);
     UpdateWindow(window);
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
