@@ -445,7 +445,8 @@ int main(int argc, char** argv)
     for (const TileColours& colours : kTiles)
         ok = writePng(out.filePath(QString::fromLatin1(colours.name) + ".png"), tileImage(colours)) && ok;
     ok = writePng(out.filePath("kvr_icon.png"), kvrIcon(kTile)) && ok;
-    // The desktop's icon sizes; the window icon above is the 32 pixel one.
+    // The desktop's icon sizes and the two a phone installs the page with; the window
+    // icon above is the 32 pixel one.
     ok = out.mkpath("icons") && ok;
     for (int size : {16, 22, 24, 48, 64, 128, 192, 256, 512})
         ok = writePng(out.filePath(QStringLiteral("icons/kevora_%1.png").arg(size)), kvrIcon(size)) && ok;

@@ -9,6 +9,7 @@ import { PageWindows } from './page_windows.js';
 import { soundFiles } from './sound_files.js';
 import { StoredTable } from './stored_table.js';
 import { TableLock } from './table_lock.js';
+import { startTouch } from './touch_controls.js';
 
 const tileFiles = ['tyhja.png', 'b1.png', 'b2.png', 'b3.png'];
 const gameKeys = { ArrowLeft: 37, ArrowUp: 38, ArrowRight: 39, ArrowDown: 40 };
@@ -64,8 +65,10 @@ class Surface {
     this.fit();
   }
 
+  // On a touch screen the page is fitted to the screen, at its own whole number of
+  // device pixels per game pixel.
   fit() {
-    this.ratio = Math.max(1, Math.floor(window.devicePixelRatio || 1));
+    this.ratio = touch?.ratio ?? Math.max(1, Math.floor(window.devicePixelRatio || 1));
     this.#canvas.width = this.#width * this.ratio;
     this.#canvas.height = this.#height * this.ratio;
     // A desynchronized canvas goes to the screen without a repaint of the page:
@@ -126,6 +129,10 @@ let module = null;
 function game(name, ...args) {
   return module.ccall(name, null, args.map(() => 'number'), args);
 }
+// A game key, from the keyboard or from the touch screen's buttons.
+function pressKey(code, repeat) {
+  queue.post(() => game('kevoraKey', code));
+}
 function command(number) {
   queue.post(() => game('kevoraCommand', number));
 }
@@ -160,9 +167,15 @@ document.addEventListener('keydown', (event) => {
   const code = arrow ? gameKeys[event.key] : (!event.ctrlKey && event.key.toLowerCase() === 'p' ? keyP : 0);
   if (code) {
     event.preventDefault();
-    queue.post(() => game('kevoraKey', code));
+    pressKey(code, event.repeat);
   }
 }, true);
+// The canvas made again at a new size, which clears it, and repainted.
+function refit() {
+  page.surface.fit();
+  queue.postRepaint(() => game('kevoraRepaint'));
+}
+const touch = startTouch({ press: pressKey, windows, onFactorChange: () => page.surface && refit() });
 
 // Each step of the start is marked in the page's performance timeline, so a start that
 // stalls shows where.
@@ -187,8 +200,7 @@ async function boot() {
   // canvas: it is fitted again and repainted.
   const watchRatio = () => {
     matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener('change', () => {
-      page.surface.fit();
-      queue.postRepaint(() => game('kevoraRepaint'));
+      refit();
       watchRatio();
     }, { once: true });
   };
