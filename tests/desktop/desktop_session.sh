@@ -10,37 +10,26 @@ start_desktop() {  # openbox|xfwm4: sets DISPLAY, wm and wm_pid
     need_tool xprop x11-utils
     export HOME="$scratch/home" XDG_CONFIG_HOME="$scratch/home/.config" XDG_CACHE_HOME="$scratch/home/.cache"
     mkdir -p "$HOME"
-    start_xvfb
+    local command
     case "$wm" in
         openbox)
             need_tool openbox openbox
-            openbox --sm-disable >"$scratch/wm.log" 2>&1 & ;;
+            command=(openbox --sm-disable) ;;
         # Without a compositor xfwm4 draws the frames itself, as Xvfb needs; its
         # settings come over a session bus of its own, and go when the X server does.
         # Without the accessibility bridge it starts no bus launcher that would
         # outlive the test.
         xfwm4)
             need_tool dbus-run-session dbus
-            NO_AT_BRIDGE=1 dbus-run-session -- xfwm4 --compositor=off --sm-client-disable >"$scratch/wm.log" 2>&1 & ;;
+            command=(env NO_AT_BRIDGE=1 dbus-run-session -- xfwm4 --compositor=off --sm-client-disable) ;;
         *) fail "no window manager named $wm" ;;
     esac
-    wm_pid=$!
-    # A loaded machine has taken more than 5 s; the limit is only for a failure.
-    local waited=0
-    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-        kill -0 "$wm_pid" 2>/dev/null || fail "$wm did not start: $(cat "$scratch/wm.log")"
-        [ "$waited" -lt 300 ] || fail "$wm never took charge of the display within 30 s"
-        sleep 0.1; waited=$((waited + 1))
-    done
+    start_xvfb_and_window_manager "$wm" "$scratch/wm.log" "${command[@]}" || fail "no desktop under $wm"
 }
 
-# xfwm4 ends with its X server, and its session bus with it; openbox is told.
 stop_desktop() {
     [ -n "${game_pid:-}" ] && kill -9 "$game_pid" 2>/dev/null || true
-    [ -n "${wm_pid:-}" ] && [ "$wm" = openbox ] && kill "$wm_pid" 2>/dev/null || true
-    stop_xvfb
-    [ -n "${wm_pid:-}" ] && wait "$wm_pid" 2>/dev/null || true
-    wm_pid=
+    stop_window_manager
 }
 
 # Starts the game from folder and waits for its window: sets game_pid and window.

@@ -31,11 +31,7 @@ end_session() {
     # Gone, not only told to go: the next test's programs start a server of their own.
     wineserver -k 2>/dev/null || true
     wineserver -w 2>/dev/null || true
-    if [ -n "${openbox_pid:-}" ]; then
-        kill "$openbox_pid" 2>/dev/null || true
-        wait "$openbox_pid" 2>/dev/null || true
-    fi
-    stop_xvfb
+    stop_window_manager
     if [ -n "${keep_shots:-}" ] && ls "$scratch"/*.png >/dev/null 2>&1; then
         mkdir -p "$keep_shots" && cp "$scratch"/*.png "$keep_shots"/
     fi
@@ -56,16 +52,8 @@ begin_session() {
     cp -a "$WINEPREFIX" "$scratch/wine/prefix"
     cp -a "$HOME" "$scratch/wine/home"
     wine_environment "$scratch/wine/prefix" "$scratch/wine/home"
-    start_xvfb
-    openbox --sm-disable >/dev/null 2>&1 &
-    openbox_pid=$!
-    # A loaded machine has taken more than 5 s; the limit is only for a failure.
-    local tries=0
-    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-        tries=$((tries + 1))
-        [ "$tries" -lt 600 ] || fail "openbox did not start within 30 s"
-        sleep 0.05
-    done
+    start_xvfb_and_window_manager openbox "$scratch/openbox.log" openbox --sm-disable ||
+        fail "no desktop under openbox"
 }
 
 # A program folder in the scratch folder: the exe and the two sounds.
