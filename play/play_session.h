@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "game.h"
 #include "key_repeat_folder.h"
@@ -43,6 +44,9 @@ public:
     // Whether a rules procedure is running (a sound or the name prompt may hold it).
     bool inRules() const { return running; }
     bool closed() const { return ended; }
+    // The auto-repeat held back to be folded, if any: a front end that can see its
+    // waiting input hands the same key's repeats over before flushKeys.
+    std::optional<std::int16_t> heldKey() const { return keys.held(); }
 
 private:
     // Runs one rules procedure, unless another one is still running: the name prompt

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "form1.h"
+#include "key_codes.h"
 #include "label_style.h"
 #include "label_texts.h"
 #include "program_folder.h"
@@ -16,6 +17,27 @@ namespace {
 constexpr const wchar_t* kClassName = L"KevoraMain";
 constexpr UINT_PTR kKello = 1;
 constexpr UINT kAfterFirstPaint = WM_APP;
+constexpr UINT kFlushKeys = WM_APP + 1;
+
+// The one table of the game's keys. Windows' virtual-key codes are the game's own;
+// F2 is its menu item's shortcut, which the accelerators take.
+std::optional<std::int16_t> gameKey(WPARAM virtualKey)
+{
+    switch (virtualKey) {
+    case VK_LEFT: return key::Left;
+    case VK_RIGHT: return key::Right;
+    case VK_UP: return key::Up;
+    case VK_DOWN: return key::Down;
+    case 'P': return key::P;
+    default: return std::nullopt;
+    }
+}
+
+// Bit 30 of a key message: the key was down already, so this is the keyboard's repeat.
+bool isAutoRepeat(LPARAM keyData)
+{
+    return (keyData & (LPARAM(1) << 30)) != 0;
+}
 }  // namespace
 
 bool MainWindow::registerClass(HINSTANCE instance)
@@ -26,7 +48,7 @@ bool MainWindow::registerClass(HINSTANCE instance)
 
 MainWindow::MainWindow(HINSTANCE instance, const DisplayScale& scale, const GameTypeface& typeface,
                        OpenWindows& windows, RandomSource* random)
-    : instance(instance), scale(scale), windows(windows), game(*this, random != nullptr ? *random : clockRandom),
+    : instance(instance), scale(scale), windows(windows), session(*this, random != nullptr ? *random : clockRandom, *this),
       sound(programFolder()), screen(instance, scale), about(instance, scale, typeface, windows),
       scoreWindow(instance, scale, typeface, windows), scoreDialogs(instance, scoreWindow),
       fonts(typeface, scale)
@@ -66,6 +88,9 @@ LRESULT MainWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case kAfterFirstPaint:
         afterFirstPaint();
         return 0;
+    case kFlushKeys:
+        onFlushKeys();
+        return 0;
     case WM_CTLCOLORSTATIC:
         return labelColours(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     case WM_DESTROY:
@@ -82,10 +107,10 @@ void MainWindow::onCreate()
 {
     windows.opened();
     scoreDialogs.setOwner(window);
-    screen.create(window, Form1::screen(), [this] { repaintPlayfield(); });
+    screen.create(window, Form1::screen(), [this] { session.repaint(); });
     buildLabels();
     SetTimer(window, kKello, interval, nullptr);
-    runRules([this] { game.startUp(); });
+    session.start();
 }
 
 // What nothing needs before the window is on the screen, done once it is: the icons
@@ -125,31 +150,52 @@ void MainWindow::buildLabels()
 void MainWindow::onCommand(WPARAM wParam)
 {
     if (const std::optional<MenuCommand> command = MainMenu::commandFor(LOWORD(wParam)))
-        run(*command);
-}
-
-void MainWindow::run(MenuCommand command)
-{
-    switch (command) {
-    case MenuCommand::NewGame: runRules([this] { game.newGame(); }); break;
-    case MenuCommand::ToggleSound: runRules([this] { game.toggleSound(); }); break;
-    case MenuCommand::About: about.show(); break;
-    case MenuCommand::Exit: DestroyWindow(window); break;
-    case MenuCommand::ShowHighScores: showHighScoreWindow(); break;
-    case MenuCommand::ClearHighScores: clearHighScores(); break;
-    }
+        session.command(*command);
 }
 
 void MainWindow::onTimer(WPARAM wParam)
 {
     if (wParam == kKello)
-        runRules([this] { game.tick(); });
+        session.tick();
+}
+
+void MainWindow::flushKeysAfterWaitingInput()
+{
+    PostMessageW(window, kFlushKeys, 0, 0);
+}
+
+void MainWindow::onFlushKeys()
+{
+    // A posted message is taken before the input waiting behind it, so the repeats
+    // that piled up while the game was busy are still in the queue: the ones of the
+    // held key that come first are taken here, and fold into it.
+    MSG waiting{};
+    while (const std::optional<std::int16_t> held = session.heldKey()) {
+        if (!PeekMessageW(&waiting, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE | PM_NOYIELD))
+            break;
+        if (!isOurs(waiting.hwnd) || !isAutoRepeat(waiting.lParam) || gameKey(waiting.wParam) != held)
+            break;
+        PeekMessageW(&waiting, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE | PM_NOYIELD);
+        session.key(*held, true);
+    }
+    session.flushKeys();
+}
+
+void MainWindow::showAbout()
+{
+    about.show();
+}
+
+void MainWindow::closeMainWindow()
+{
+    DestroyWindow(window);
 }
 
 void MainWindow::onDestroy()
 {
     // The clock goes with the window, so play stops; the other windows stay.
     KillTimer(window, kKello);
+    session.close();
     scoreDialogs.setOwner(nullptr);
     window = nullptr;
     windows.closed();
@@ -169,24 +215,11 @@ bool MainWindow::preview(MSG& message)
     // Key preview: every key-down of this window, auto-repeats included, reaches the
     // game first, whichever control has the focus. Alt combinations come as system
     // keys and stay the menus' own.
-    if (message.message == WM_KEYDOWN)
-        runRules([this, code = std::int16_t(message.wParam)] { game.keyDown(code); });
+    if (message.message == WM_KEYDOWN) {
+        if (const std::optional<std::int16_t> code = gameKey(message.wParam))
+            session.key(*code, isAutoRepeat(message.lParam));
+    }
     return TranslateAcceleratorW(window, menu.accelerators(), &message) != 0;
-}
-
-void MainWindow::repaintPlayfield()
-{
-    game.paivita();
-    screen.laitapalikat(game.state);
-}
-
-void MainWindow::runRules(const std::function<void()>& procedure)
-{
-    if (inRules)
-        return;
-    inRules = true;
-    procedure();
-    inRules = false;
 }
 
 void MainWindow::tyhjenna(const GameState& state)

@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include <functional>
 #include <optional>
 
 #include "about_window.h"
@@ -18,6 +17,8 @@
 #include "label_fonts.h"
 #include "main_menu.h"
 #include "open_windows.h"
+#include "play_front_end.h"
+#include "play_session.h"
 #include "playfield_surface.h"
 #include "presentation.h"
 #include "sound_player.h"
@@ -25,10 +26,11 @@
 
 namespace kevora {
 
-// `Form1`, "Kevora": the game's window. It owns the game for the whole run, drives
-// it with the timer `kello`, sees every key before its controls do, and is the
-// presentation the rules draw, label, sound and keep scores through.
-class MainWindow final : public Presentation {
+// `Form1`, "Kevora": the game's window. It owns the game's session for the whole
+// run, hands it the ticks of the timer `kello`, every key before its controls see
+// it, the menu commands and the repaints, and is the presentation the rules draw,
+// label, sound and keep scores through.
+class MainWindow final : public Presentation, private PlayFrontEnd {
 public:
     static bool registerClass(HINSTANCE instance);
 
@@ -63,8 +65,10 @@ private:
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void onCreate();
     void onCommand(WPARAM wParam);
-    void run(MenuCommand command);
     void onTimer(WPARAM wParam);
+    // The deferred flush of a held-back repeat: the same key's repeats waiting in
+    // the queue are folded into it first.
+    void onFlushKeys();
     void onDestroy();
     void afterFirstPaint();
     // The high-score commands, made on first use.
@@ -72,19 +76,18 @@ private:
 
     void buildLabels();
     bool isOurs(HWND target) const;
-    // The repaint handler: the whole board, then the piece on top.
-    void repaintPlayfield();
-    // Runs one rules event, unless another one is still running: the name prompt at
-    // the end of a game is a dialog opened inside a tick, with a message loop of its
-    // own, and the ticks that reach us through it are dropped.
-    void runRules(const std::function<void()>& procedure);
-    void clearHighScores();
+
+    // PlayFrontEnd.
+    void showAbout() override;
+    void closeMainWindow() override;
+    void clearHighScores() override;
+    void flushKeysAfterWaitingInput() override;
 
     HINSTANCE instance;
     DisplayScale scale;
     OpenWindows& windows;
     ClockRandom clockRandom;
-    Game game;
+    PlaySession session;
     SoundPlayer sound;
     PlayfieldSurface screen;
     AboutWindow about;
@@ -100,7 +103,6 @@ private:
     HWND viesti = nullptr;
     HWND viesti2 = nullptr;
     UINT interval = 1000;  // the clock's, from the load of the window on
-    bool inRules = false;
 };
 
 }  // namespace kevora
