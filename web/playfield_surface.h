@@ -1,40 +1,32 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "game_state.h"
+#include "playfield_painter.h"
+#include "tile_copier.h"
 
 namespace kevora {
 
-// The four tile pictures by the names of their holders, in the order the page
-// loads them.
-enum class Tile : std::int8_t { tyhja, b1, b2, b3 };
-
-// The playfield `screen`: a canvas that every drawing reaches as whole-tile copies.
-// The canvas keeps its pixels, so the surface remembers which tile each cell shows
-// and skips a copy that would change nothing: a settle cascade redraws all 77 cells
-// after every single-cell fall, and only the cells that changed cost a copy.
-class PlayfieldSurface {
+// The playfield `screen`: a canvas that every drawing reaches as whole-tile copies
+// through the page. The canvas keeps its pixels, so the painter skips a copy that
+// would change nothing; the main window tells it to forget when the canvas is
+// cleared.
+class PlayfieldSurface : private TileCopier {
 public:
-    // Every playfield cell from the board, row by row from the top.
-    void drawBoard(const GameState& state);
-    // The three blocks of the piece with their colours' tiles.
-    void laitapalikat(const GameState& state);
-    // The empty tile over the three blocks of the piece.
-    void tyhjenna(const GameState& state);
+    void drawBoard(const GameState& state) { painter.drawBoard(state); }
+    void laitapalikat(const GameState& state) { painter.laitapalikat(state); }
+    void tyhjenna(const GameState& state) { painter.tyhjenna(state); }
 
-    // Copies the whole tile with its top-left corner at (x, y).
-    void copyTile(Tile tile, int x, int y);
     // The canvas was cleared (its size changed with the screen's pixel ratio): the
     // next copies must all reach it.
-    void forget();
+    void forget() { painter.forget(); }
 
 private:
-    static constexpr std::int8_t kUnknown = -1;
-    std::array<std::int8_t, kRows * kCols> shown = unknownCells();
+    // The page's drawImage of the tile at (x, y), which the canvas clips.
+    bool copyTile(Tile tile, std::int16_t x, std::int16_t y) override;
 
-    static std::array<std::int8_t, kRows * kCols> unknownCells();
+    PlayfieldPainter painter{*this};
 };
 
 }  // namespace kevora
