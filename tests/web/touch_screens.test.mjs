@@ -69,6 +69,12 @@ test('on a touch screen the five buttons are there with their names; on a deskto
   const walk = (node) => { if (node.role === 'button') names.push(node.name); node.children?.forEach(walk); };
   walk(snapshot);
   for (const name of ['Left', 'Right', 'Rotate', 'Down', 'Pause']) assert.ok(names.includes(name), `a button named "${name}"`);
+  // Touches on the game or the buttons neither scroll nor zoom nor select, and the
+  // page leaves the player free to zoom it elsewhere.
+  assert.deepEqual(await touch.evaluate(() => [document.body, document.getElementById('screen'), ...document.querySelectorAll('#touch-controls button')]
+    .map((element) => { const style = getComputedStyle(element); return [style.touchAction, style.userSelect]; })),
+  Array.from({ length: 7 }, () => ['none', 'none']));
+  assert.doesNotMatch(await touch.$eval('meta[name=viewport]', (meta) => meta.content), /user-scalable|maximum-scale/);
   await touch.close();
 
   const desktop = await openGame(env, { ticksFaster: stillClock });
@@ -110,6 +116,21 @@ for (const ratio of ratios) {
     await page.close();
   });
 }
+
+test('the first tap is the player\'s first gesture: the rotation it makes is heard', async () => {
+  const page = await openGame(env, {
+    ticksFaster: stillClock,
+    viewport: phone(360, 640, 2),
+    before: () => {
+      window.sounds = 0;
+      const plainStart = AudioBufferSourceNode.prototype.start;
+      AudioBufferSourceNode.prototype.start = function (...args) { window.sounds += 1; return plainStart.apply(this, args); };
+    },
+  });
+  await tapButton(page, 'Rotate');
+  await page.waitForFunction(() => window.sounds === 1, { timeout: 5000 });
+  await page.close();
+});
 
 test('a held button presses once, then repeats after the keyboard\'s delay at its rate, flagged as repeats, until it lifts', async () => {
   const page = await env.browser.newPage();
