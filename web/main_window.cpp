@@ -12,7 +12,10 @@ EM_JS(void, setLabel, (const char* id, const char* text),
 
 EM_JS(void, setClock, (int milliseconds), { Module.page.clock.setInterval(milliseconds); });
 
-EM_JS(void, closeMainWindow, (), { Module.page.windows.closeMain(); });
+EM_JS(void, closePageWindow, (), { Module.page.windows.closeMain(); });
+
+// Behind whatever the page's queue holds already.
+EM_JS(void, postFlushKeys, (), { Module.page.postFlushKeys(); });
 
 namespace kevora {
 
@@ -21,7 +24,7 @@ constexpr std::int16_t kStartInterval = 1000;
 }  // namespace
 
 MainWindow::MainWindow()
-    : theGame(*this, clockRandom),
+    : session(*this, clockRandom, *this),
       scoreFile(storageNote),
       scoreWidgets(storageNote),
       highScores(HighScoreFile::place(), scoreFile, scoreWidgets)
@@ -31,49 +34,36 @@ MainWindow::MainWindow()
 void MainWindow::load()
 {
     setClock(kStartInterval);
-    theGame.startUp();
+    session.start();
     repaint();
-}
-
-void MainWindow::keyDown(std::int16_t keyCode)
-{
-    if (!closed)
-        theGame.keyDown(keyCode);
-}
-
-void MainWindow::tick()
-{
-    if (!closed)
-        theGame.tick();
 }
 
 void MainWindow::repaint()
 {
     screen.forget();
-    theGame.paivita();
-    screen.laitapalikat(theGame.state);
+    session.repaint();
 }
 
-void MainWindow::menuCommand(MenuCommand command)
+void MainWindow::showAbout()
 {
-    if (closed)
-        return;
-    switch (command) {
-    case MenuCommand::newGame: theGame.newGame(); break;
-    case MenuCommand::tgllesnd: theGame.toggleSound(); break;
-    case MenuCommand::about: about.show(); break;
-    case MenuCommand::ext: close(); break;
-    case MenuCommand::shw: showHighScoreWindow(); break;
-    case MenuCommand::clrhgh: highScores.clear(); break;
-    }
+    about.show();
 }
 
-void MainWindow::close()
+void MainWindow::closeMainWindow()
 {
     // Like the desktop's close box: play stops, and the other windows stay open.
-    closed = true;
     setClock(0);
-    closeMainWindow();
+    closePageWindow();
+}
+
+void MainWindow::clearHighScores()
+{
+    highScores.clear();
+}
+
+void MainWindow::flushKeysAfterWaitingInput()
+{
+    postFlushKeys();
 }
 
 void MainWindow::tyhjenna(const GameState& state)

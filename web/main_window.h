@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 #include "about_window.h"
 #include "clock_random.h"
@@ -9,6 +8,9 @@
 #include "high_score_file.h"
 #include "high_score_widgets.h"
 #include "high_scores.h"
+#include "menus.h"
+#include "play_front_end.h"
+#include "play_session.h"
 #include "playfield_surface.h"
 #include "presentation.h"
 #include "sound_player.h"
@@ -16,22 +18,18 @@
 
 namespace kevora {
 
-// The menu commands of the main window, by the names of their items.
-enum class MenuCommand : std::int8_t { newGame, tgllesnd, about, ext, shw, clrhgh };
-
-// `Form1` in the page: it owns the game for the whole visit, and is the presentation
-// the rules draw, label and sound through. The page hands it one event at a time,
-// each after the one before has ended, waiting sounds and the name prompt included.
-class MainWindow final : public Presentation {
+// `Form1` in the page: it owns the game's session for the whole visit, hands it the
+// page's events, and is the presentation the rules draw, label and sound through.
+// The page hands it one event at a time, each after the one before has ended,
+// waiting sounds and the name prompt included.
+class MainWindow final : public Presentation, private PlayFrontEnd {
 public:
     MainWindow();
 
     // The load of the window: start-up, the clock `kello` running, the first repaint.
     void load();
-    void keyDown(std::int16_t keyCode);
-    void tick();
-    void menuCommand(MenuCommand command);
-    // The repaint handler: the whole board, then the piece on top.
+    PlaySession& play() { return session; }
+    // The repaint handler, on a canvas whose pixels may have been lost.
     void repaint();
 
     SoundPlayer& soundPlayer() { return sound; }
@@ -49,10 +47,14 @@ public:
     void showHighScoreWindow() override;
 
 private:
-    void close();
+    // PlayFrontEnd.
+    void showAbout() override;
+    void closeMainWindow() override;
+    void clearHighScores() override;
+    void flushKeysAfterWaitingInput() override;
 
     ClockRandom clockRandom;
-    Game theGame;
+    PlaySession session;
     PlayfieldSurface screen;
     SoundPlayer sound;
     AboutWindow about;
@@ -60,7 +62,6 @@ private:
     HighScoreFile scoreFile;
     HighScoreWidgets scoreWidgets;
     HighScores highScores;
-    bool closed = false;
 };
 
 }  // namespace kevora

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "main_window.h"
+#include "menus.h"
 
 namespace {
 // The one window object of the page, made at its load and kept for the visit.
@@ -31,22 +32,41 @@ EMSCRIPTEN_KEEPALIVE void kevoraSoundFile(int effect, const std::uint8_t* bytes,
     form1->soundPlayer().load(sound, std::vector<std::uint8_t>(bytes, bytes + length));
 }
 
-EMSCRIPTEN_KEEPALIVE void kevoraKey(int keyCode)
+// A key-down by the game's key code, or that of a menu shortcut; repeat is 1 for the
+// keyboard's auto-repeat.
+EMSCRIPTEN_KEEPALIVE void kevoraKey(int keyCode, int repeat)
+{
+    if (form1 && keyCode >= INT16_MIN && keyCode <= INT16_MAX)
+        form1->play().key(static_cast<std::int16_t>(keyCode), repeat != 0);
+}
+
+// Asked for by the game itself, behind the events that were waiting.
+EMSCRIPTEN_KEEPALIVE void kevoraFlushKeys()
 {
     if (form1)
-        form1->keyDown(static_cast<std::int16_t>(keyCode));
+        form1->play().flushKeys();
 }
 
 EMSCRIPTEN_KEEPALIVE void kevoraTick()
 {
     if (form1)
-        form1->tick();
+        form1->play().tick();
 }
 
+// A menu item's command, by its number in the menus' table; a number that is none
+// does nothing.
 EMSCRIPTEN_KEEPALIVE void kevoraCommand(int command)
 {
-    if (form1 && command >= 0 && command <= static_cast<int>(kevora::MenuCommand::clrhgh))
-        form1->menuCommand(static_cast<kevora::MenuCommand>(command));
+    if (!form1)
+        return;
+    for (const kevora::Menu& menu : kevora::mainMenus()) {
+        for (const kevora::MenuItem& item : menu.items) {
+            if (static_cast<int>(item.command) == command) {
+                form1->play().command(item.command);
+                return;
+            }
+        }
+    }
 }
 
 EMSCRIPTEN_KEEPALIVE void kevoraRepaint()

@@ -85,6 +85,28 @@ test('a rotation shows its colours once the sound has ended, and a key pressed m
   await page.close();
 });
 
+// Regression: every repeat of a key held through a sound reached the game, so the
+// piece went on stepping long after the key was let go.
+test('a held key\'s repeats that pile up during a sound count as one, and keep their place', async () => {
+  const page = await openGame(env, { before: watch, ticksFaster: stillClock });
+  const pressed = await pressAndMark(page, 'ArrowUp');
+  // Down held through the sound: its press, then the keyboard's repeats of it.
+  for (let i = 0; i < 9; ++i) await page.keyboard.down('ArrowDown');
+  await page.keyboard.up('ArrowDown');
+  await page.keyboard.press('ArrowRight');
+  const typed = await page.evaluate(() => performance.now());
+  // Right moves the piece's last block from column 5 to 6.
+  await page.waitForFunction((from) => window.seen.draws.some((d) => d.x === 160 && d.at >= from), { timeout: 5000 },
+    pressed);
+  const log = await seen(page);
+  const [sound] = log.sounds;
+  assert.ok(typed < sound.at + soundSeconds * 1000, 'the keys were typed after the sound had ended: nothing waited');
+  // The press and the repeats folded into one: two steps, both before Right.
+  assert.equal(drawAt(log, 160, pressed).y, 64, 'Down held through the sound did not step the piece two rows');
+  assert.ok(log.draws.every((d) => d.at < pressed || d.y <= 64), 'the piece stepped more than two rows');
+  await page.close();
+});
+
 test('the lock sequence goes on only after the lock sound; a key pressed during it moves the next piece', async () => {
   const page = await openGame(env, { before: watch });
   for (let i = 0; i < 10; ++i) await page.keyboard.press('ArrowDown');

@@ -17,6 +17,13 @@ export class EventQueue {
     this.#drain();
   }
 
+  // A call the game asks for itself, to run once the events already waiting have:
+  // never refused, since the game counts on it (a held key is let through by it).
+  postBehind(run) {
+    this.#waiting.push({ tick: false, run });
+    this.#drain();
+  }
+
   postTick(run) {
     if (this.modal || this.#waiting.some((event) => event.tick)) return;
     this.#waiting.push({ tick: true, run });

@@ -12,10 +12,13 @@ import { TableLock } from './table_lock.js';
 import { startTouch } from './touch_controls.js';
 
 const tileFiles = ['tyhja.png', 'b1.png', 'b2.png', 'b3.png'];
+// The one table of the game's keys: the browser's names for them as the game's own
+// codes, and F2 as the code a menu shortcut is pressed with; the game's menus' table
+// says which command that is.
 const gameKeys = { ArrowLeft: 37, ArrowUp: 38, ArrowRight: 39, ArrowDown: 40 };
 const keyP = 80;
+const keyF2 = 113;
 const reasonLength = 200;
-const newGameCommand = 0;
 const exitCommand = 3;
 
 // Without all four tiles there is no game to show, so a tile whose request the
@@ -93,6 +96,11 @@ let clockInterval = 0;
 
 const page = {
   surface: null,
+  // The game holds a key's auto-repeat back until the events already waiting have
+  // run, so that the same key's repeats among them fold into it.
+  postFlushKeys() {
+    queue.postBehind(() => game('kevoraFlushKeys'));
+  },
   // Why the page's storage could not be used, in the player's words. Any other
   // reason is the storage's own, kept to a line: it goes through the game's memory
   // into the note.
@@ -130,8 +138,9 @@ function game(name, ...args) {
   return module.ccall(name, null, args.map(() => 'number'), args);
 }
 // A game key, from the keyboard or from the touch screen's buttons.
+// `repeat` marks the keyboard's auto-repeat, which the game folds while it is busy.
 function pressKey(code, repeat) {
-  queue.post(() => game('kevoraKey', code));
+  queue.post(() => game('kevoraKey', code, repeat ? 1 : 0));
 }
 function command(number) {
   queue.post(() => game('kevoraCommand', number));
@@ -160,7 +169,7 @@ document.addEventListener('keydown', (event) => {
   }
   if (event.key === 'F2') {
     event.preventDefault();
-    command(newGameCommand);
+    pressKey(keyF2, event.repeat);
     return;
   }
   if (event.altKey || event.metaKey) return;
