@@ -149,6 +149,9 @@ test('a held button presses once, then repeats after the keyboard\'s delay at it
   await page.touchscreen.tap(130, 130);
   await sleep(700);
   assert.deepEqual((await presses()).map((p) => p.repeat), [false], 'a tap is one press, its click none more');
+  // A screen reader or the keyboard clicks the button without a pointer.
+  await page.evaluate(() => document.querySelector('button').click());
+  assert.deepEqual((await presses()).map((p) => p.repeat), [false, false], 'a click of its own is one press');
 
   await page.evaluate(() => { window.presses = []; });
   await page.touchscreen.touchStart(130, 130);
