@@ -179,11 +179,11 @@ export async function assertLabels(page, client, rows) {
 
 // The rows assertLabels takes for every label of the table's window `form`, each
 // with the text it was made with unless `shown` gives the text the game has put in
-// it since (by the label's name). A point is 4/3 of a CSS pixel.
+// it since (by the label's id). A point is 4/3 of a CSS pixel.
 export function labelRows(form, shown = {}) {
   return form.labels.map((label) => {
     const { left, top, width, height } = label.rect;
-    return [label.id, left, top, width, height, shown[label.name] ?? label.text,
+    return [label.id, left, top, width, height, shown[label.id] ?? label.text,
       label.colour && `rgb(${label.colour.join(', ')})`, `${label.quarterPoints / 3}px`,
       label.bold ? '700' : '400', label.centred ? 'center' : 'left'];
   });

@@ -1,7 +1,11 @@
 // What the high-score tests share: the stored table set before the page loads,
 // readers of the table as stored and as shown, the prompt, and another tab's lock.
+import { formsTable } from './harness.mjs';
+
 export const key = 'kevora/hsco.dat';
-export const cleared = 'Brunkel\r\n0\r\n'.repeat(4);
+// The high-score window's rows: one for each rank of the table.
+const rows = formsTable().highScoreRows;
+export const cleared = 'Brunkel\r\n0\r\n'.repeat(rows.length);
 
 // The page with the stored table set to `stored` (null: none) before it loads, and
 // a clock fast enough that a game ends by itself within a test.
@@ -21,7 +25,7 @@ export function storing(stored, more) {
 
 export const stored = (page) => page.evaluate((key) => localStorage.getItem(key), key);
 export const texts = (page, ids) => page.evaluate((ids) => ids.map((id) => document.getElementById(id).textContent), ids);
-export const tableShown = (page) => texts(page, ['nme1', 'num1', 'nme2', 'num2', 'nme3', 'num3', 'nme4', 'num4']);
+export const tableShown = (page) => texts(page, rows.flatMap((row) => [row.name, row.score]));
 
 export async function menu(page, title, item) {
   await page.click(`#${title} .menu-title`);
@@ -48,13 +52,13 @@ export async function lockHolder(env) {
 
 // The table after entering `entries` ([name, score] in the order they were saved)
 // into `start` (the cleared table unless told), by the desktop's rules.
-export function tableAfter(entries, start = Array.from({ length: 4 }, () => ['Brunkel', 0])) {
+export function tableAfter(entries, start = rows.map(() => ['Brunkel', 0])) {
   const table = start.map((entry) => [...entry]);
   for (const [name, score] of entries) {
     const rank = table.findIndex(([, stored]) => stored < score);
     if (rank < 0) continue;
     table.splice(rank, 0, [name, score]);
-    table.length = 4;
+    table.length = rows.length;
   }
   return table.map(([name, score]) => `${name}\r\n${score}\r\n`).join('');
 }

@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { assertLabels, clientFromMain, formOf, labelRows, openGame, rectInClient, sleep, startBrowser } from './harness.mjs';
+import { assertLabels, clientFromMain, formOf, formsTable, labelRows, openGame, rectInClient, sleep, startBrowser } from './harness.mjs';
 import { answerPrompt, cleared, key, lockHolder, menu, stored, storing, tableAfter, tableRecord, tableShown, texts } from './high_score_page.mjs';
 
 let env;
@@ -44,9 +44,9 @@ test('a game played to its end asks the name, stores the eight lines and shows t
   const form3 = formOf('Form3');
   assert.deepEqual(await rectInClient(page, '#Form3-client'), clientFromMain(form3));
   const shown = {};
-  ['Ada Lovelace', 'Brunkel', 'Brunkel', 'Brunkel'].forEach((name, i) => {
-    shown[`nme${i + 1}`] = name;
-    shown[`num${i + 1}`] = i === 0 ? score : '0';
+  formsTable().highScoreRows.forEach((row, i) => {
+    shown[row.name] = i === 0 ? 'Ada Lovelace' : 'Brunkel';
+    shown[row.score] = i === 0 ? score : '0';
   });
   await assertLabels(page, '#Form3-client', labelRows(form3, shown));
   assert.equal(await page.$eval('#Form3', (w) => w.classList.contains('active')), true);
@@ -92,7 +92,9 @@ test('the high-score window is sizable by its corner, and its labels keep their 
   const page = await openGame(env, { ...storing(null), ticksFaster: 1e-6 });
   await menu(page, 'hgh', 'shw');
   await page.waitForSelector('#Form3');
-  const ids = ['Label1', 'nme1', 'num4'].map((name) => `#${formOf('Form3').labels.find((l) => l.name === name).id}`);
+  // The title, the first row's name and the last row's score.
+  const rows = formsTable().highScoreRows;
+  const ids = [formOf('Form3').labels[0].id, rows[0].name, rows.at(-1).score].map((id) => `#${id}`);
   const places = () => Promise.all(ids.map((id) => rectInClient(page, id, '#Form3-client')));
   const before = await places();
   const size = () => rectInClient(page, '#Form3-client', '#Form3-client');

@@ -1,7 +1,9 @@
 #include "forms_json.h"
 
 #include <string_view>
+#include <vector>
 
+#include "form3.h"
 #include "markup_text.h"
 #include "menus.h"
 #include "sound_file_list.h"
@@ -89,6 +91,20 @@ std::string window(const PageForms& forms, const PageForm& form)
     return out + "}";
 }
 
+// The high-score window's rows, rank 1 first, by the ids of their labels.
+std::string highScoreRows(const PageForms& forms)
+{
+    const PageForm& form3 = forms.named(Form3::window().name);
+    std::vector<Form3::Row> rows;
+    for (int index = 0; index < Form3::kRows; ++index)
+        rows.push_back(Form3::row(index));
+    return list(rows, [&](const Form3::Row& row) {
+        return "{" + field("rank", text(forms.labelId(form3, row.rank))) + ", " +
+               field("name", text(forms.labelId(form3, row.name))) + ", " +
+               field("score", text(forms.labelId(form3, row.score))) + "}";
+    });
+}
+
 std::string menuItem(const MenuItem& item)
 {
     return "{" + field("id", text(item.name)) + ", " + field("caption", text(item.caption)) + ", " +
@@ -112,7 +128,8 @@ std::string formsJson(const PageForms& forms)
     const std::string sounds = list(SoundFileList::inEffectOrder(), text);
     return "{" + field("typeface", "{" + field("family", text(Typeface::kFamily)) + ", " +
                                        field("substitute", text(Typeface::kSubstitute)) + "}") +
-           ",\n" + field("windows", windows) + ",\n" + field("menus", menus) + ",\n" +
+           ",\n" + field("windows", windows) + ",\n" + field("highScoreRows", highScoreRows(forms)) + ",\n" +
+           field("menus", menus) + ",\n" +
            field("soundFiles", sounds) + "}\n";
 }
 

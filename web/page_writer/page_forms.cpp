@@ -14,6 +14,15 @@ PageForms::PageForms()
 {
 }
 
+const PageForm& PageForms::named(std::string_view name) const
+{
+    for (const PageForm& form : forms) {
+        if (form.window.name == name)
+            return form;
+    }
+    return main();
+}
+
 std::string PageForms::labelId(const PageForm& form, const FormLabel& label) const
 {
     for (const PageForm& before : forms) {

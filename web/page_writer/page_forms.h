@@ -29,6 +29,8 @@ public:
     const std::vector<PageForm>& all() const { return forms; }
     const PageForm& main() const { return forms.front(); }
     bool isMain(const PageForm& form) const { return &form == &forms.front(); }
+    // The window of that name; the main window when there is none.
+    const PageForm& named(std::string_view name) const;
 
     // A label's element id: its name, unless a window before it in the page has a
     // label of that name (About's logo has the main window's names), which the
