@@ -1,14 +1,15 @@
 // The least Win32 program shaped like the game's window: one fixed window with a
 // menu bar, six labels in "Comic Sans MS", a painted 225 x 353 child surface and a
 // 1000 ms window timer that moves one tile down the surface at the game's pace,
-// copying only the two cells it touches. The tile stops on the floor or on the
-// tiles before it, stays one tick, and the next tick leaves it there and starts a
-// new one at the top: the landings of a game played with no input. Built with
-// FLOOR_PLAYS_LOCK_SOUND, each landing plays the game's lock sound, "snd2.wav"
-// read once at start, as one synchronous PlaySoundW from memory, as the game plays
-// it. Whatever the Windows game costs beyond this is the game's own. Left and Right
-// each copy one tile onto the surface, lit and dark in turn, in a cell the falling
-// tile never reaches: the floor of the time from a key to its pixels.
+// copying only the two cells it touches, through the surface's own device context.
+// The tile stops on the floor or on the tiles before it, stays one tick, and the
+// next tick leaves it there and starts a new one at the top: the landings of a game
+// played with no input. Built with FLOOR_PLAYS_LOCK_SOUND, each landing plays the
+// game's lock sound, "snd2.wav" read once at start, as one synchronous PlaySoundW
+// from memory, as the game plays it. Whatever the Windows game costs beyond this is
+// the game's own. Left and Right each copy one tile onto the surface, lit and dark
+// in turn, in a cell the falling tile never reaches: the floor of the time from a
+// key to its pixels.
 #include <windows.h>
 #ifdef FLOOR_PLAYS_LOCK_SOUND
 #include <mmsystem.h>
@@ -194,6 +195,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show)
     windowClass.lpszClassName = L"KevoraFloor";
     RegisterClassW(&windowClass);
     WNDCLASSW surfaceClass{};
+    // A device context of its own, as the game's playfield has: Wine sets up a
+    // common one afresh at every GetDC, which would cost each copy more than the copy.
+    surfaceClass.style = CS_OWNDC;
     surfaceClass.lpfnWndProc = surfaceProc;
     surfaceClass.hInstance = instance;
     surfaceClass.lpszClassName = L"KevoraFloorSurface";
