@@ -14,14 +14,11 @@
 #include "form1.h"
 #include "form_widgets.h"
 #include "key_codes.h"
-#include "label_texts.h"
 #include "named_label_accessible.h"
 
 namespace kevora {
 
 namespace {
-constexpr int kStartInterval = 1000;
-
 // The one table of the game's keys: Qt's key codes as the game's. Alt with a letter
 // belongs to the menus' access keys; F2 is its menu item's own shortcut.
 std::optional<std::int16_t> gameKey(const QKeyEvent& event)
@@ -105,21 +102,20 @@ MainWindow::~MainWindow()
 
 void MainWindow::buildLabels(QWidget* parent)
 {
-    // The labels the rules change, kept by name.
-    const std::pair<const char*, QLabel**> kept[] = {
-        {Form1::kScr, &scr}, {Form1::kPsLabel, &psLabel}, {Form1::kViesti, &viesti}, {Form1::kViesti2, &viesti2}};
-    for (const FormLabel& layout : Form1::labels()) {
-        QLabel* label = addFormLabel(parent, layout);
-        for (const auto& [name, handle] : kept) {
-            if (layout.name == name)
-                *handle = label;
-        }
-    }
+    for (const FormLabel& layout : Form1::labels())
+        addFormLabel(parent, layout);
     // What a screen reader calls the labels that show the state; their text is read as the value.
-    scr->setAccessibleName(QStringLiteral("Score"));
-    psLabel->setAccessibleName(QStringLiteral("Pause"));
-    viesti->setAccessibleName(QStringLiteral("Game over"));
-    viesti2->setAccessibleName(QStringLiteral("Game over, second line"));
+    const std::pair<const char*, const char*> spoken[] = {{Form1::kScr, "Score"},
+                                                          {Form1::kPsLabel, "Pause"},
+                                                          {Form1::kViesti, "Game over"},
+                                                          {Form1::kViesti2, "Game over, second line"}};
+    for (const auto& [name, spokenName] : spoken)
+        label(name)->setAccessibleName(QString::fromLatin1(spokenName));
+}
+
+QLabel* MainWindow::label(std::string_view name) const
+{
+    return client->findChild<QLabel*>(qText(name), Qt::FindDirectChildrenOnly);
 }
 
 void MainWindow::buildMenus()
@@ -213,23 +209,12 @@ void MainWindow::drawBoard(const GameState& state)
     screen->drawBoard(state);
 }
 
-void MainWindow::scoreLabel(const GameState& state)
+void MainWindow::setLabel(std::string_view name, const std::string& text)
 {
-    scr->setText(QString::fromStdString(scoreText(state.score)));
+    label(name)->setText(QString::fromStdString(text));
 }
 
-void MainWindow::pauseLabel(bool shown)
-{
-    psLabel->setText(shown ? QString::fromLatin1(kPausedText) : QString());
-}
-
-void MainWindow::gameOverLabels(bool shown)
-{
-    viesti->setText(shown ? QString::fromLatin1(kGameText) : QString());
-    viesti2->setText(shown ? QString::fromLatin1(kOverText) : QString());
-}
-
-void MainWindow::tickInterval(std::int16_t milliseconds)
+void MainWindow::setClock(std::int16_t milliseconds)
 {
     kello.setInterval(milliseconds);
 }

@@ -4,6 +4,9 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <string>
+#include <string_view>
+
 #include "about_window.h"
 #include "clock_random.h"
 #include "game.h"
@@ -11,6 +14,7 @@
 #include "high_score_setup.h"
 #include "high_score_widgets.h"
 #include "high_scores.h"
+#include "form_presentation.h"
 #include "play_front_end.h"
 #include "play_session.h"
 #include "playfield_surface.h"
@@ -26,7 +30,7 @@ namespace kevora {
 // it the ticks of the timer `kello`, the keys wherever the focus is, the menu
 // commands and the repaints, and is the presentation the rules draw, label and
 // sound through.
-class MainWindow : public QMainWindow, public Presentation, private PlayFrontEnd {
+class MainWindow : public QMainWindow, public FormPresentation, private PlayFrontEnd {
     Q_OBJECT
 
 public:
@@ -50,14 +54,10 @@ public:
     // The repaint handler: the whole board, then the piece on top.
     void repaintPlayfield();
 
-    // Presentation.
+    // Presentation; the labels and the clock are FormPresentation's.
     void tyhjenna(const GameState& state) override;
     void laitapalikat(const GameState& state) override;
     void drawBoard(const GameState& state) override;
-    void scoreLabel(const GameState& state) override;
-    void pauseLabel(bool shown) override;
-    void gameOverLabels(bool shown) override;
-    void tickInterval(std::int16_t milliseconds) override;
     void playSound(SoundEffect effect) override;
     void highScoreUpdate(const GameState& state) override;
     void showHighScoreWindow() override;
@@ -81,6 +81,12 @@ private:
     void build();
     void buildLabels(QWidget* client);
     void buildMenus();
+    // The client area's label that the windows' table names `name`.
+    QLabel* label(std::string_view name) const;
+
+    // FormPresentation.
+    void setLabel(std::string_view name, const std::string& text) override;
+    void setClock(std::int16_t milliseconds) override;
 
     // PlayFrontEnd.
     void closeMainWindow() override;
@@ -96,10 +102,6 @@ private:
     QTimer kello;
     QWidget* client = nullptr;
     PlayfieldSurface* screen = nullptr;
-    QLabel* scr = nullptr;
-    QLabel* psLabel = nullptr;
-    QLabel* viesti = nullptr;
-    QLabel* viesti2 = nullptr;
     QPointer<AboutWindow> about;
 };
 

@@ -4,13 +4,11 @@
 
 #include <string>
 
-#include "label_texts.h"
-
 // The page's side of each operation.
-EM_JS(void, setLabel, (const char* id, const char* text),
+EM_JS(void, setPageLabel, (const char* id, const char* text),
       { Module.page.labels.set(UTF8ToString(id), UTF8ToString(text)); });
 
-EM_JS(void, setClock, (int milliseconds), { Module.page.clock.setInterval(milliseconds); });
+EM_JS(void, setPageClock, (int milliseconds), { Module.page.clock.setInterval(milliseconds); });
 
 EM_JS(void, closePageWindow, (), { Module.page.windows.closeMain(); });
 
@@ -18,10 +16,6 @@ EM_JS(void, closePageWindow, (), { Module.page.windows.closeMain(); });
 EM_JS(void, postFlushKeys, (), { Module.page.postFlushKeys(); });
 
 namespace kevora {
-
-namespace {
-constexpr std::int16_t kStartInterval = 1000;
-}  // namespace
 
 MainWindow::MainWindow()
     : session(*this, clockRandom, *this),
@@ -33,7 +27,7 @@ MainWindow::MainWindow()
 
 void MainWindow::load()
 {
-    setClock(kStartInterval);
+    setPageClock(kStartInterval);
     session.start();
     repaint();
 }
@@ -52,7 +46,7 @@ void MainWindow::showAbout()
 void MainWindow::closeMainWindow()
 {
     // Like the desktop's close box: play stops, and the other windows stay open.
-    setClock(0);
+    setPageClock(0);
     closePageWindow();
 }
 
@@ -81,25 +75,14 @@ void MainWindow::drawBoard(const GameState& state)
     screen.drawBoard(state);
 }
 
-void MainWindow::scoreLabel(const GameState& state)
+void MainWindow::setLabel(std::string_view name, const std::string& text)
 {
-    setLabel("Scr", scoreText(state.score).c_str());
+    setPageLabel(std::string(name).c_str(), text.c_str());
 }
 
-void MainWindow::pauseLabel(bool shown)
+void MainWindow::setClock(std::int16_t milliseconds)
 {
-    setLabel("psLabel", shown ? kPausedText : "");
-}
-
-void MainWindow::gameOverLabels(bool shown)
-{
-    setLabel("viesti", shown ? kGameText : "");
-    setLabel("viesti2", shown ? kOverText : "");
-}
-
-void MainWindow::tickInterval(std::int16_t milliseconds)
-{
-    setClock(milliseconds);
+    setPageClock(milliseconds);
 }
 
 void MainWindow::playSound(SoundEffect effect)

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "about_window.h"
 #include "clock_random.h"
@@ -9,6 +11,7 @@
 #include "high_score_widgets.h"
 #include "high_scores.h"
 #include "menus.h"
+#include "form_presentation.h"
 #include "play_front_end.h"
 #include "play_session.h"
 #include "playfield_surface.h"
@@ -22,7 +25,7 @@ namespace kevora {
 // page's events, and is the presentation the rules draw, label and sound through.
 // The page hands it one event at a time, each after the one before has ended,
 // waiting sounds and the name prompt included.
-class MainWindow final : public Presentation, private PlayFrontEnd {
+class MainWindow final : public FormPresentation, private PlayFrontEnd {
 public:
     MainWindow();
 
@@ -34,19 +37,19 @@ public:
 
     SoundPlayer& soundPlayer() { return sound; }
 
-    // Presentation.
+    // Presentation; the labels and the clock are FormPresentation's.
     void tyhjenna(const GameState& state) override;
     void laitapalikat(const GameState& state) override;
     void drawBoard(const GameState& state) override;
-    void scoreLabel(const GameState& state) override;
-    void pauseLabel(bool shown) override;
-    void gameOverLabels(bool shown) override;
-    void tickInterval(std::int16_t milliseconds) override;
     void playSound(SoundEffect effect) override;
     void highScoreUpdate(const GameState& state) override;
     void showHighScoreWindow() override;
 
 private:
+    // FormPresentation.
+    void setLabel(std::string_view name, const std::string& text) override;
+    void setClock(std::int16_t milliseconds) override;
+
     // PlayFrontEnd.
     void showAbout() override;
     void closeMainWindow() override;

@@ -6,7 +6,6 @@
 #include "form1.h"
 #include "key_codes.h"
 #include "label_style.h"
-#include "label_texts.h"
 #include "program_folder.h"
 #include "utf16_text.h"
 #include "window_class.h"
@@ -109,7 +108,7 @@ void MainWindow::onCreate()
     scoreDialogs.setOwner(window);
     screen.create(window, Form1::screen(), [this] { session.repaint(); });
     buildLabels();
-    SetTimer(window, kKello, interval, nullptr);
+    SetTimer(window, kKello, UINT(kStartInterval), nullptr);
     session.start();
 }
 
@@ -135,18 +134,9 @@ HighScores& MainWindow::scores()
 
 void MainWindow::buildLabels()
 {
-    // The labels the rules change, kept by name.
-    const std::pair<const char*, HWND*> kept[] = {
-        {Form1::kScr, &scr}, {Form1::kPsLabel, &psLabel}, {Form1::kViesti, &viesti}, {Form1::kViesti2, &viesti2}};
-    for (const FormLabel& layout : Form1::labels()) {
-        HWND label = addLabel(window, layout, fonts.forLabel(layout), scale);
-        for (const auto& [name, handle] : kept) {
-            if (layout.name == name)
-                *handle = label;
-        }
-    }
+    for (const FormLabel& layout : Form1::labels())
+        labels.emplace_back(layout.name, addLabel(window, layout, fonts.forLabel(layout), scale));
 }
-
 void MainWindow::onCommand(WPARAM wParam)
 {
     if (const std::optional<MenuCommand> command = MainMenu::commandFor(LOWORD(wParam)))
@@ -237,29 +227,18 @@ void MainWindow::drawBoard(const GameState& state)
     screen.drawBoard(state);
 }
 
-void MainWindow::scoreLabel(const GameState& state)
+void MainWindow::setLabel(std::string_view name, const std::string& text)
 {
-    setLabelText(scr, toUtf16(scoreText(state.score)).c_str());
+    for (const auto& [labelName, label] : labels) {
+        if (labelName == name)
+            setLabelText(label, toUtf16(text).c_str());
+    }
 }
 
-void MainWindow::pauseLabel(bool shown)
+void MainWindow::setClock(std::int16_t milliseconds)
 {
-    setLabelText(psLabel, shown ? toUtf16(kPausedText).c_str() : L"");
-}
-
-void MainWindow::gameOverLabels(bool shown)
-{
-    setLabelText(viesti, shown ? toUtf16(kGameText).c_str() : L"");
-    setLabelText(viesti2, shown ? toUtf16(kOverText).c_str() : L"");
-}
-
-void MainWindow::tickInterval(std::int16_t milliseconds)
-{
-    // Setting the clock starts its count again, so only a new speed does that.
-    if (window == nullptr || UINT(milliseconds) == interval)
-        return;
-    interval = UINT(milliseconds);
-    SetTimer(window, kKello, interval, nullptr);
+    if (window != nullptr)
+        SetTimer(window, kKello, UINT(milliseconds), nullptr);
 }
 
 void MainWindow::playSound(SoundEffect effect)

@@ -3,6 +3,10 @@
 #include <windows.h>
 
 #include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "about_window.h"
 #include "clock_random.h"
@@ -17,6 +21,7 @@
 #include "label_fonts.h"
 #include "main_menu.h"
 #include "open_windows.h"
+#include "form_presentation.h"
 #include "play_front_end.h"
 #include "play_session.h"
 #include "playfield_surface.h"
@@ -30,7 +35,7 @@ namespace kevora {
 // run, hands it the ticks of the timer `kello`, every key before its controls see
 // it, the menu commands and the repaints, and is the presentation the rules draw,
 // label, sound and keep scores through.
-class MainWindow final : public Presentation, private PlayFrontEnd {
+class MainWindow final : public FormPresentation, private PlayFrontEnd {
 public:
     static bool registerClass(HINSTANCE instance);
 
@@ -46,14 +51,10 @@ public:
     // True when the message has been dealt with and must not be dispatched.
     bool preview(MSG& message);
 
-    // Presentation.
+    // Presentation; the labels and the clock are FormPresentation's.
     void tyhjenna(const GameState& state) override;
     void laitapalikat(const GameState& state) override;
     void drawBoard(const GameState& state) override;
-    void scoreLabel(const GameState& state) override;
-    void pauseLabel(bool shown) override;
-    void gameOverLabels(bool shown) override;
-    void tickInterval(std::int16_t milliseconds) override;
     void playSound(SoundEffect effect) override;
     void highScoreUpdate(const GameState& state) override;
     void showHighScoreWindow() override;
@@ -77,6 +78,10 @@ private:
     void buildLabels();
     bool isOurs(HWND target) const;
 
+    // FormPresentation.
+    void setLabel(std::string_view name, const std::string& text) override;
+    void setClock(std::int16_t milliseconds) override;
+
     // PlayFrontEnd.
     void showAbout() override;
     void closeMainWindow() override;
@@ -98,11 +103,8 @@ private:
     LabelFonts fonts;
     MainMenu menu;
     HWND window = nullptr;
-    HWND scr = nullptr;
-    HWND psLabel = nullptr;
-    HWND viesti = nullptr;
-    HWND viesti2 = nullptr;
-    UINT interval = 1000;  // the clock's, from the load of the window on
+    // Every label of the window, by the table's name.
+    std::vector<std::pair<std::string_view, HWND>> labels;
 };
 
 }  // namespace kevora
