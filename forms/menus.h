@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,6 +29,20 @@ struct Menu {
 // The menu bar of `Form1`: "&Game" and "&Highscore". No separators, no check marks,
 // nothing greyed, and nothing changes while the game runs.
 std::span<const Menu> mainMenus();
+
+// The command of the first item of the menu bar that `matches` (a predicate on
+// MenuItem); nothing when no item does.
+template <class Match>
+std::optional<MenuCommand> commandOfItem(Match matches)
+{
+    for (const Menu& menu : mainMenus()) {
+        for (const MenuItem& item : menu.items) {
+            if (matches(item))
+                return item.command;
+        }
+    }
+    return std::nullopt;
+}
 
 // The letter after "&" in a caption, as written; 0 when it has none.
 char accessKey(std::string_view caption);

@@ -19,13 +19,7 @@ std::optional<MenuCommand> shortcutCommand(std::int16_t keyCode)
 {
     if (keyCode == 0)
         return std::nullopt;
-    for (const Menu& menu : mainMenus()) {
-        for (const MenuItem& item : menu.items) {
-            if (shortcutKeyCode(item.shortcut) == keyCode)
-                return item.command;
-        }
-    }
-    return std::nullopt;
+    return commandOfItem([keyCode](const MenuItem& item) { return shortcutKeyCode(item.shortcut) == keyCode; });
 }
 
 }  // namespace kevora

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "main_window.h"
@@ -59,14 +60,9 @@ EMSCRIPTEN_KEEPALIVE void kevoraCommand(int command)
 {
     if (!form1)
         return;
-    for (const kevora::Menu& menu : kevora::mainMenus()) {
-        for (const kevora::MenuItem& item : menu.items) {
-            if (static_cast<int>(item.command) == command) {
-                form1->play().command(item.command);
-                return;
-            }
-        }
-    }
+    const auto numbered = [command](const kevora::MenuItem& item) { return static_cast<int>(item.command) == command; };
+    if (const std::optional<kevora::MenuCommand> found = kevora::commandOfItem(numbered))
+        form1->play().command(*found);
 }
 
 EMSCRIPTEN_KEEPALIVE void kevoraRepaint()

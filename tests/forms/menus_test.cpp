@@ -85,5 +85,17 @@ TEST(Menus, AccessMarksAtTheEdgesOfACaption)
     }
 }
 
+TEST(Menus, TheCommandOfAnItemIsFoundByAnyOfItsFields)
+{
+    const auto named = [](const char* name) {
+        return commandOfItem([name](const MenuItem& item) { return std::string(item.name) == name; });
+    };
+    EXPECT_EQ(named("new"), MenuCommand::NewGame);
+    EXPECT_EQ(named("clrhgh"), MenuCommand::ClearHighScores);
+    EXPECT_EQ(named("gme"), std::nullopt);
+    EXPECT_EQ(commandOfItem([](const MenuItem& item) { return item.shortcut == Shortcut::F2; }), MenuCommand::NewGame);
+    EXPECT_EQ(commandOfItem([](const MenuItem&) { return false; }), std::nullopt);
+}
+
 }  // namespace
 }  // namespace kevora

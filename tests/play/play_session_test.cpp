@@ -126,49 +126,66 @@ TEST_F(PlaySessionTest, AHeldRepeatReachesTheGameBeforeAnyOtherRulesEvent)
     }
 }
 
+// A session whose next lock ends the game: two pieces lock above the nearly full
+// board without a line, and the third finds the spawn cells filled.
+struct NearlyOver {
+    RecordingPresentation view;
+    QueuedRandom colours;
+    RecordingFrontEnd frontEnd;
+    PlaySession session{view, colours, frontEnd};
+    GameState& state = session.game().state;
+
+    NearlyOver()
+    {
+        for (const QueuedRandom::Triple& piece : {QueuedRandom::Triple{1, 2, 3}, {2, 3, 1}, {1, 2, 3}})
+            colours.queue(piece);
+        session.start();
+        setPlayfield(state.board, kNearlyFullMiddle);
+    }
+};
+
 // The name prompt at a game's end runs inside a tick and lets events through its own
 // event loop: none of them may start the rules, and nothing is drawn.
-TEST_F(PlaySessionTest, EventsArrivingUnderTheNamePromptAreDropped)
+TEST(PlaySessionPrompt, EventsArrivingUnderTheNamePromptAreDropped)
 {
-    const std::pair<const char*, std::function<void()>> underPrompt[] = {
-        {"tick", [this] { session.tick(); }},
-        {"Left", [this] { session.key(key::Left, false); }},
-        {"Down repeat", [this] { session.key(key::Down, true); }},
-        {"P", [this] { session.key(key::P, false); }},
-        {"F2", [this] { session.key(shortcutKeyCode(Shortcut::F2), false); }},
-        {"New Game", [this] { session.command(MenuCommand::NewGame); }},
-        {"Toggle sound", [this] { session.command(MenuCommand::ToggleSound); }},
+    const std::pair<const char*, std::function<void(PlaySession&)>> underPrompt[] = {
+        {"tick", [](PlaySession& s) { s.tick(); }},
+        {"Left", [](PlaySession& s) { s.key(key::Left, false); }},
+        {"Down repeat", [](PlaySession& s) { s.key(key::Down, true); }},
+        {"P", [](PlaySession& s) { s.key(key::P, false); }},
+        {"F2", [](PlaySession& s) { s.key(shortcutKeyCode(Shortcut::F2), false); }},
+        {"New Game", [](PlaySession& s) { s.command(MenuCommand::NewGame); }},
+        {"Toggle sound", [](PlaySession& s) { s.command(MenuCommand::ToggleSound); }},
     };
     for (const auto& [what, event] : underPrompt) {
-        session.command(MenuCommand::NewGame);
-        setPlayfield(state.board, kNearlyFullMiddle);
+        SCOPED_TRACE(what);
+        NearlyOver game;
         int prompts = 0;
         bool changed = true;
         std::size_t callsUnder = 1;
-        view.keepCalls = true;
-        view.onHighScoreUpdate = [&](const GameState&) {
+        game.view.keepCalls = true;
+        game.view.onHighScoreUpdate = [&](const GameState&) {
             ++prompts;
-            EXPECT_TRUE(session.inRules());
-            const GameState before = state;
-            const std::size_t callsBefore = view.calls.size();
-            event();
-            session.flushKeys();
-            changed = std::memcmp(&before, &state, sizeof state) != 0;
-            callsUnder = view.calls.size() - callsBefore;
+            EXPECT_TRUE(game.session.inRules());
+            const GameState before = game.state;
+            const std::size_t callsBefore = game.view.calls.size();
+            event(game.session);
+            game.session.flushKeys();
+            changed = std::memcmp(&before, &game.state, sizeof before) != 0;
+            callsUnder = game.view.calls.size() - callsBefore;
         };
-        for (int i = 0; i < 30 && state.ended == 0; ++i)
-            session.tick();
-        view.onHighScoreUpdate = nullptr;
-        view.keepCalls = false;
-        EXPECT_EQ(state.ended, 1) << what;
-        EXPECT_EQ(prompts, 1) << what;
-        EXPECT_FALSE(changed) << what;
-        EXPECT_EQ(callsUnder, 0u) << what;
-        EXPECT_FALSE(session.inRules()) << what;
+        for (int i = 0; i < 30 && game.state.ended == 0; ++i)
+            game.session.tick();
+        EXPECT_EQ(game.state.ended, 1);
+        EXPECT_EQ(prompts, 1);
+        EXPECT_FALSE(changed);
+        EXPECT_EQ(callsUnder, 0u);
+        EXPECT_FALSE(game.session.inRules());
+        // Once the prompt is answered the game takes events again.
+        game.view.onHighScoreUpdate = nullptr;
+        game.session.key(shortcutKeyCode(Shortcut::F2), false);
+        EXPECT_EQ(game.state.ended, 0);
     }
-    // Once the prompt is answered the game takes events again.
-    session.key(shortcutKeyCode(Shortcut::F2), false);
-    EXPECT_EQ(state.ended, 0);
 }
 
 // A session of its own for one command, started, scored and paused.
