@@ -157,8 +157,10 @@ TEST(PlaySessionPrompt, EventsArrivingUnderTheNamePromptAreDropped)
         {"New Game", [](PlaySession& s) { s.command(MenuCommand::NewGame); }},
         {"Toggle sound", [](PlaySession& s) { s.command(MenuCommand::ToggleSound); }},
     };
-    for (const auto& [what, event] : underPrompt) {
-        SCOPED_TRACE(what);
+    for (const auto& row : underPrompt) {
+        SCOPED_TRACE(row.first);
+        // Named apart: a lambda may not capture a structured binding in clang 14.
+        const std::function<void(PlaySession&)>& event = row.second;
         NearlyOver game;
         int prompts = 0;
         bool changed = true;
