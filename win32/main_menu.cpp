@@ -69,13 +69,7 @@ HMENU MainMenu::makeBar()
 
 std::optional<MenuCommand> MainMenu::commandFor(WORD id)
 {
-    for (const Menu& menu : mainMenus()) {
-        for (const MenuItem& item : menu.items) {
-            if (idFor(item.command) == id)
-                return item.command;
-        }
-    }
-    return std::nullopt;
+    return commandOfItem([id](const MenuItem& item) { return idFor(item.command) == id; });
 }
 
 }  // namespace kevora
