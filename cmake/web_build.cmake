@@ -10,9 +10,12 @@ foreach(target kevora_replay_lib kevora-replay kevora-replay-batch)
     target_compile_options(${target} PRIVATE -fexceptions)
 endforeach()
 # node gets the files and standard input as they are; the wasm goes inside the .js,
-# since emscripten's loader would otherwise fetch() it, which node cannot do.
+# since emscripten's loader would otherwise fetch() it, which node cannot do. The
+# tools are linked at -O1: their code comes compiled at the build's -O3 either way,
+# and the wasm optimiser of an -O3 link took about 10 s a tool, where the browser
+# suite's replays under node ran no slower without it (41 s both ways).
 foreach(tool kevora-replay kevora-replay-batch)
-    target_link_options(${tool} PRIVATE -fexceptions -sENVIRONMENT=node -sNODERAWFS=1 -sSINGLE_FILE=1 -sEXIT_RUNTIME=1)
+    target_link_options(${tool} PRIVATE -fexceptions -sENVIRONMENT=node -sNODERAWFS=1 -sSINGLE_FILE=1 -sEXIT_RUNTIME=1 -O1)
 endforeach()
 add_subdirectory(web)
 
