@@ -1,8 +1,8 @@
 #pragma once
 
 #include "failure_message.h"
+#include "high_score_dialogs.h"
 #include "high_score_place.h"
-#include "high_score_widgets.h"
 #include "name_prompt.h"
 
 namespace kevora {
@@ -12,8 +12,8 @@ namespace kevora {
 // A test fills it in to keep its own table and to answer for the player.
 struct HighScoreSetup {
     HighScorePlace place;
-    HighScoreWidgets::NameAsker asker = &askName;
-    HighScoreWidgets::FailureReporter reporter = &showFailureMessage;
+    HighScoreDialogs::NameAsker asker = &askName;
+    HighScoreDialogs::FailureReporter reporter = &showFailureMessage;
 };
 
 }  // namespace kevora

@@ -38,8 +38,8 @@ std::optional<std::int16_t> gameKey(const QKeyEvent& event)
 
 MainWindow::MainWindow()
     : QMainWindow(nullptr, formWindowFlags(Form1::window())), session(*this, clockRandom, *this), sound(QString()),
-      scoreWidgets(this, &askName, &showFailureMessage),
-      highScores(HighScoreFile::placeAtStartUp(), scoreFile, scoreWidgets)
+      scoreDialogs(this, &askName, &showFailureMessage),
+      highScores(HighScoreFile::placeAtStartUp(), scoreFile, scoreDialogs)
 {
     build();
 }
@@ -47,8 +47,8 @@ MainWindow::MainWindow()
 MainWindow::MainWindow(Options options)
     : QMainWindow(nullptr, formWindowFlags(Form1::window())), session(*this, options.colours, *this),
       sound(options.soundFolder),
-      scoreWidgets(this, std::move(options.scores.asker), std::move(options.scores.reporter)),
-      highScores(std::move(options.scores.place), scoreFile, scoreWidgets)
+      scoreDialogs(this, std::move(options.scores.asker), std::move(options.scores.reporter)),
+      highScores(std::move(options.scores.place), scoreFile, scoreDialogs)
 {
     build();
 }
@@ -97,7 +97,7 @@ MainWindow::~MainWindow()
     // The high-score window has no parent, so that it can stay open after this one
     // closes; a close only schedules its deletion, which no event loop runs once
     // the program is ending, so it goes with the game that opened it.
-    delete scoreWidgets.window();
+    delete scoreDialogs.window();
 }
 
 void MainWindow::buildLabels(QWidget* parent)

@@ -12,7 +12,7 @@
 #include "game.h"
 #include "high_score_file.h"
 #include "high_score_setup.h"
-#include "high_score_widgets.h"
+#include "high_score_dialogs.h"
 #include "high_scores.h"
 #include "form_presentation.h"
 #include "play_front_end.h"
@@ -97,7 +97,7 @@ private:
     SoundPlayer sound;
     // While another game holds the table's lock, the windows still repaint.
     HighScoreFile scoreFile{&repaintVisibleWindows};
-    HighScoreWidgets scoreWidgets;
+    HighScoreDialogs scoreDialogs;
     HighScores highScores;
     QTimer kello;
     QWidget* client = nullptr;

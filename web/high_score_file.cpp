@@ -95,7 +95,7 @@ struct HeldTableLock {
 };
 }  // namespace
 
-HighScoreFile::HighScoreFile(StorageNote& note) : note(note) {}
+HighScoreFile::HighScoreFile(FailureMessage& note) : note(note) {}
 
 std::string HighScoreFile::keyFor(const std::filesystem::path& file)
 {

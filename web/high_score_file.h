@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "failure_message.h"
 #include "high_score_place.h"
 #include "high_score_store.h"
-#include "storage_note.h"
 
 namespace kevora {
 
@@ -21,7 +21,7 @@ namespace kevora {
 // A table written takes away the note that an earlier one could not be.
 class HighScoreFile : public HighScoreStore {
 public:
-    explicit HighScoreFile(StorageNote& note);
+    explicit HighScoreFile(FailureMessage& note);
 
     StoredFile read(const std::filesystem::path& file, std::size_t limit) override;
     [[nodiscard]] std::optional<std::string> replace(const std::filesystem::path& file,
@@ -37,7 +37,7 @@ public:
     static std::string keyFor(const std::filesystem::path& file);
 
 private:
-    StorageNote& note;
+    FailureMessage& note;
 };
 
 }  // namespace kevora

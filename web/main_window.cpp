@@ -19,9 +19,9 @@ namespace kevora {
 
 MainWindow::MainWindow()
     : session(*this, clockRandom, *this),
-      scoreFile(storageNote),
-      scoreWidgets(storageNote),
-      highScores(HighScoreFile::place(), scoreFile, scoreWidgets)
+      scoreFile(failureMessage),
+      scoreDialogs(failureMessage),
+      highScores(HighScoreFile::place(), scoreFile, scoreDialogs)
 {
 }
 

@@ -8,7 +8,7 @@
 #include "clock_random.h"
 #include "game.h"
 #include "high_score_file.h"
-#include "high_score_widgets.h"
+#include "high_score_dialogs.h"
 #include "high_scores.h"
 #include "menus.h"
 #include "form_presentation.h"
@@ -17,7 +17,7 @@
 #include "playfield_surface.h"
 #include "presentation.h"
 #include "sound_player.h"
-#include "storage_note.h"
+#include "failure_message.h"
 
 namespace kevora {
 
@@ -61,9 +61,9 @@ private:
     PlayfieldSurface screen;
     SoundPlayer sound;
     AboutWindow about;
-    StorageNote storageNote;
+    FailureMessage failureMessage;
     HighScoreFile scoreFile;
-    HighScoreWidgets scoreWidgets;
+    HighScoreDialogs scoreDialogs;
     HighScores highScores;
 };
 

@@ -1,6 +1,6 @@
 #include "high_score_dialogs.h"
 
-#include "high_score_texts.h"
+#include "failure_message.h"
 #include "name_prompt.h"
 #include "utf16_text.h"
 
@@ -15,7 +15,7 @@ std::string HighScoreDialogs::askName()
 
 void HighScoreDialogs::reportFailure(const std::string& message)
 {
-    MessageBoxW(dialogOwner, toUtf16(message).c_str(), toUtf16(kHighscoreTitle).c_str(), MB_OK | MB_ICONWARNING);
+    showFailureMessage(dialogOwner, message);
 }
 
 bool HighScoreDialogs::raiseWindow()

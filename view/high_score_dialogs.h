@@ -14,7 +14,7 @@ namespace kevora {
 
 // The desktop's side of the high scores: the name prompt and the failure message
 // over the main window, and the one high-score window.
-class HighScoreWidgets : public HighScoreFrontEnd {
+class HighScoreDialogs : public HighScoreFrontEnd {
 public:
     // Asks the player's name; an empty name when the player cancels.
     using NameAsker = std::function<QString(QWidget* parent)>;
@@ -22,7 +22,7 @@ public:
     using FailureReporter = std::function<void(QWidget* parent, const QString& message)>;
 
     // The dialogs open over dialogParent (none: over no window).
-    explicit HighScoreWidgets(QWidget* dialogParent, NameAsker asker, FailureReporter reporter);
+    explicit HighScoreDialogs(QWidget* dialogParent, NameAsker asker, FailureReporter reporter);
 
     std::string askName() override;
     void reportFailure(const std::string& message) override;

@@ -1,25 +1,25 @@
-#include "high_score_widgets.h"
+#include "high_score_dialogs.h"
 
 #include <utility>
 
 namespace kevora {
 
-HighScoreWidgets::HighScoreWidgets(QWidget* dialogParent, NameAsker asker, FailureReporter reporter)
+HighScoreDialogs::HighScoreDialogs(QWidget* dialogParent, NameAsker asker, FailureReporter reporter)
     : dialogParent(dialogParent), asker(std::move(asker)), reporter(std::move(reporter))
 {
 }
 
-std::string HighScoreWidgets::askName()
+std::string HighScoreDialogs::askName()
 {
     return asker(dialogParent).toStdString();
 }
 
-void HighScoreWidgets::reportFailure(const std::string& message)
+void HighScoreDialogs::reportFailure(const std::string& message)
 {
     reporter(dialogParent, QString::fromStdString(message));
 }
 
-bool HighScoreWidgets::raiseWindow()
+bool HighScoreDialogs::raiseWindow()
 {
     // A closed window is hidden at once but deleted only later; it must not be the
     // one brought back.
@@ -30,7 +30,7 @@ bool HighScoreWidgets::raiseWindow()
     return true;
 }
 
-void HighScoreWidgets::openWindow(const HighScoreTable& table)
+void HighScoreDialogs::openWindow(const HighScoreTable& table)
 {
     openOne = new HighScoreWindow(table);
     openOne->show();
@@ -38,7 +38,7 @@ void HighScoreWidgets::openWindow(const HighScoreTable& table)
     openOne->activateWindow();
 }
 
-HighScoreWindow* HighScoreWidgets::window() const
+HighScoreWindow* HighScoreDialogs::window() const
 {
     return openOne.data();
 }

@@ -8,11 +8,11 @@ namespace kevora {
 // The line over the page that tells the player the high scores could not be kept or
 // read. It stays while what it tells holds: a table written takes it away, and the
 // next failure is told afresh.
-class StorageNote {
+class FailureMessage {
 public:
     // Shows message, unless the note shows it already: a browser without storage for
     // the page would otherwise say the same again at every game's end.
-    void tell(const std::string& message);
+    void show(const std::string& message);
     // The table was written: whatever the note told no longer holds.
     void withdraw();
 

@@ -2,18 +2,18 @@
 
 #include <string>
 
+#include "failure_message.h"
 #include "high_score_front_end.h"
 #include "high_score_window.h"
 #include "name_prompt.h"
-#include "storage_note.h"
 
 namespace kevora {
 
 // The page's side of the high scores: the name prompt over the game, the one
 // high-score window, and the notice that the table could not be kept.
-class HighScoreWidgets : public HighScoreFrontEnd {
+class HighScoreDialogs : public HighScoreFrontEnd {
 public:
-    explicit HighScoreWidgets(StorageNote& note);
+    explicit HighScoreDialogs(FailureMessage& note);
 
     std::string askName() override;
     // Told in the note over the page, and the game goes on.
@@ -24,7 +24,7 @@ public:
 private:
     NamePrompt prompt;
     HighScoreWindow window;
-    StorageNote& note;
+    FailureMessage& note;
 };
 
 }  // namespace kevora

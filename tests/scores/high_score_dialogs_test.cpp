@@ -1,4 +1,4 @@
-#include "high_score_widgets.h"
+#include "high_score_dialogs.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -23,15 +23,15 @@ namespace {
 using kevora::HighScoreFile;
 using kevora::HighScorePlace;
 using kevora::HighScores;
-using kevora::HighScoreWidgets;
+using kevora::HighScoreDialogs;
 
 const std::string kStored = "A\r\n500\r\nB\r\n400\r\nC\r\n300\r\nD\r\n100\r\n";
 
 // The desktop's high scores on a table of the test's own.
 struct Desktop {
     explicit Desktop(const std::filesystem::path& file,
-                     HighScoreWidgets::NameAsker asker = &kevora::askName,
-                     HighScoreWidgets::FailureReporter reporter = &kevora::showFailureMessage)
+                     HighScoreDialogs::NameAsker asker = &kevora::askName,
+                     HighScoreDialogs::FailureReporter reporter = &kevora::showFailureMessage)
         : widgets(nullptr, std::move(asker), std::move(reporter)), scores(HighScorePlace{file, {}}, store, widgets)
     {
     }
@@ -41,7 +41,7 @@ struct Desktop {
     }
 
     HighScoreFile store;
-    HighScoreWidgets widgets;
+    HighScoreDialogs widgets;
     HighScores scores;
 };
 

@@ -1,15 +1,15 @@
-#include "storage_note.h"
+#include "failure_message.h"
 
 #include <emscripten/emscripten.h>
 
 // The page's side.
-EM_JS(void, showStorageNote, (const char* message), {
+EM_JS(void, showFailureMessage, (const char* message), {
     const note = document.getElementById("storage-note");
     note.textContent = UTF8ToString(message);
     note.hidden = false;
 });
 
-EM_JS(void, hideStorageNote, (), {
+EM_JS(void, hideFailureMessage, (), {
     const note = document.getElementById("storage-note");
     note.hidden = true;
     note.textContent = "";
@@ -17,20 +17,20 @@ EM_JS(void, hideStorageNote, (), {
 
 namespace kevora {
 
-void StorageNote::tell(const std::string& message)
+void FailureMessage::show(const std::string& message)
 {
     if (shown == message)
         return;
     shown = message;
-    showStorageNote(message.c_str());
+    showFailureMessage(message.c_str());
 }
 
-void StorageNote::withdraw()
+void FailureMessage::withdraw()
 {
     if (!shown)
         return;
     shown.reset();
-    hideStorageNote();
+    hideFailureMessage();
 }
 
 }  // namespace kevora
