@@ -47,10 +47,10 @@ bool MainWindow::registerClass(HINSTANCE instance)
 
 MainWindow::MainWindow(HINSTANCE instance, const DisplayScale& scale, const GameTypeface& typeface,
                        OpenWindows& windows, RandomSource* random)
-    : instance(instance), scale(scale), windows(windows), session(*this, random != nullptr ? *random : clockRandom, *this),
-      sound(programFolder()), screen(instance, scale), about(instance, scale, typeface, windows),
-      scoreWindow(instance, scale, typeface, windows), scoreDialogs(instance, scoreWindow),
-      fonts(typeface, scale)
+    : instance(instance), scale(scale), windows(windows),
+      session(*this, random != nullptr ? *random : clockRandom, *this), sound(programFolder()),
+      screen(instance, scale), about(instance, scale, typeface, windows),
+      scoreWindow(instance, scale, typeface, windows), scoreDialogs(instance, scoreWindow), fonts(typeface, scale)
 {
 }
 
