@@ -38,6 +38,18 @@ end_session() {
     [ -n "${KEVORA_KEEP_SCRATCH:-}" ] || rm -rf "$scratch"
 }
 
+# A copy of a prefix whose system32 folder, 630 MB of its 700, is linked to the
+# original's files rather than copied: those are Wine's own programs and libraries,
+# which Wine writes only when it makes or updates a prefix, never while a program
+# runs. Copied, they cost each test a second of the processor's time and their
+# bytes on the disk.
+copy_prefix() {  # prefix, copy
+    local dlls=drive_c/windows/system32
+    mkdir "$2"
+    tar -C "$1" --exclude="./$dlls" -cf - . | tar -C "$2" -xf -
+    cp -al "$1/$dlls" "$2/$dlls"
+}
+
 # Sets scratch, DISPLAY and the Wine environment; everything goes when the test ends.
 # Screenshots are kept in KEVORA_SHOTS when it is set, to be looked at.
 begin_session() {
@@ -49,7 +61,7 @@ begin_session() {
     # The test's own copy: whatever it changes there (the dots per inch, the roaming
     # folder) no other test sees, and its server serves it alone.
     mkdir "$scratch/wine"
-    cp -a "$WINEPREFIX" "$scratch/wine/prefix"
+    copy_prefix "$WINEPREFIX" "$scratch/wine/prefix"
     cp -a "$HOME" "$scratch/wine/home"
     wine_environment "$scratch/wine/prefix" "$scratch/wine/home"
     start_xvfb_and_window_manager openbox "$scratch/openbox.log" openbox --sm-disable ||
