@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -39,20 +40,30 @@ public:
 const BoardRows kNearlyFullMiddle = {"0000000", "0000000", "1212121", "2121212", "1212121", "2121212",
                                      "1212121", "2121212", "1212121", "2121212", "1212121"};
 
-class PlaySessionTest : public ::testing::Test {
-protected:
+// A session with a recording window and front end, the colours of its first pieces
+// queued, started.
+struct Recorded {
+    explicit Recorded(std::initializer_list<QueuedRandom::Triple> pieces = {})
+    {
+        for (const QueuedRandom::Triple& piece : pieces)
+            colours.queue(piece);
+        session.start();
+    }
+
     RecordingPresentation view;
     QueuedRandom colours;
     RecordingFrontEnd frontEnd;
     PlaySession session{view, colours, frontEnd};
     GameState& state = session.game().state;
+};
 
-    PlaySessionTest()
-    {
-        colours.queue({1, 2, 3});
-        colours.queue({2, 3, 1});
-        session.start();
-    }
+class PlaySessionTest : public ::testing::Test {
+protected:
+    Recorded game{{1, 2, 3}, {2, 3, 1}};
+    RecordingPresentation& view = game.view;
+    RecordingFrontEnd& frontEnd = game.frontEnd;
+    PlaySession& session = game.session;
+    GameState& state = game.state;
 
     // Presses as letters: D, L, R, U, P; lower case for an auto-repeat. Each is
     // delivered as the front end gets it; then the flush it was asked for, if any.
@@ -128,20 +139,8 @@ TEST_F(PlaySessionTest, AHeldRepeatReachesTheGameBeforeAnyOtherRulesEvent)
 
 // A session whose next lock ends the game: two pieces lock above the nearly full
 // board without a line, and the third finds the spawn cells filled.
-struct NearlyOver {
-    RecordingPresentation view;
-    QueuedRandom colours;
-    RecordingFrontEnd frontEnd;
-    PlaySession session{view, colours, frontEnd};
-    GameState& state = session.game().state;
-
-    NearlyOver()
-    {
-        for (const QueuedRandom::Triple& piece : {QueuedRandom::Triple{1, 2, 3}, {2, 3, 1}, {1, 2, 3}})
-            colours.queue(piece);
-        session.start();
-        setPlayfield(state.board, kNearlyFullMiddle);
-    }
+struct NearlyOver : Recorded {
+    NearlyOver() : Recorded{{1, 2, 3}, {2, 3, 1}, {1, 2, 3}} { setPlayfield(state.board, kNearlyFullMiddle); }
 };
 
 // The name prompt at a game's end runs inside a tick and lets events through its own
@@ -191,21 +190,14 @@ TEST(PlaySessionPrompt, EventsArrivingUnderTheNamePromptAreDropped)
 }
 
 // A session of its own for one command, started, scored and paused.
-struct Played {
-    RecordingPresentation view;
-    QueuedRandom colours;
-    RecordingFrontEnd frontEnd;
-    PlaySession session{view, colours, frontEnd};
-
+struct Played : Recorded {
     explicit Played(MenuCommand command)
     {
-        session.start();
         session.game().addPoints(40);
         session.game().togglePause();
         view.keepCalls = true;
         session.command(command);
     }
-    const GameState& state() const { return session.game().state; }
 };
 
 // What each menu command does, by the names of the items: every item of the table
@@ -215,11 +207,11 @@ TEST(PlaySessionMenus, EveryMenuItemRunsItsCommand)
     using Done = std::vector<std::string>;
     const std::map<std::string, std::function<void(const Played&)>> expected = {
         {"new", [](const Played& p) {
-             EXPECT_EQ(p.state().score, 0);
-             EXPECT_EQ(p.state().paused, 0);
+             EXPECT_EQ(p.state.score, 0);
+             EXPECT_EQ(p.state.paused, 0);
              EXPECT_EQ(p.view.pauseText, "");
          }},
-        {"tgllesnd", [](const Played& p) { EXPECT_EQ(p.state().soundOn, 0); }},
+        {"tgllesnd", [](const Played& p) { EXPECT_EQ(p.state.soundOn, 0); }},
         {"about", [](const Played& p) { EXPECT_EQ(p.frontEnd.done, Done{"about"}); }},
         {"ext", [](const Played& p) {
              EXPECT_EQ(p.frontEnd.done, Done{"close"});
@@ -238,8 +230,8 @@ TEST(PlaySessionMenus, EveryMenuItemRunsItsCommand)
             expected.at(item.name)(played);
             // The window's own commands leave the game as it was.
             if (item.command != MenuCommand::NewGame && item.command != MenuCommand::ToggleSound) {
-                EXPECT_EQ(played.state().score, 40);
-                EXPECT_EQ(played.state().soundOn, 1);
+                EXPECT_EQ(played.state.score, 40);
+                EXPECT_EQ(played.state.soundOn, 1);
             }
         }
     }
