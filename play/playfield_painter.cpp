@@ -21,10 +21,13 @@ PlayfieldPainter::PlayfieldPainter(TileCopier& tileCopier, std::optional<Tile> f
 
 void PlayfieldPainter::drawBoard(const GameState& state)
 {
+    // A settle cascade runs this after every single-cell fall: each cell is looked
+    // up by its place in the scan, not worked out again from its pixels.
+    std::size_t cell = 0;
     for (std::int16_t row = 1; row <= kRows; ++row)
-        for (std::int16_t col = 1; col <= kCols; ++col)
+        for (std::int16_t col = 1; col <= kCols; ++col, ++cell)
             if (const auto tile = tileForCode(state.board[std::size_t(row)][std::size_t(col)]))
-                copyTile(*tile, std::int16_t((col - 1) * kCellPixels), std::int16_t((row - 1) * kCellPixels));
+                copyToCell(cell, *tile, std::int16_t((col - 1) * kCellPixels), std::int16_t((row - 1) * kCellPixels));
 }
 
 void PlayfieldPainter::laitapalikat(const GameState& state)
@@ -57,10 +60,14 @@ void PlayfieldPainter::copyTile(Tile tile, std::int16_t x, std::int16_t y)
         copier.copyTile(tile, x, y);
         return;
     }
-    std::optional<Tile>& cell = shown[cellIndex(y / kCellPixels, x / kCellPixels)];
-    if (cell == tile)
+    copyToCell(cellIndex(y / kCellPixels, x / kCellPixels), tile, x, y);
+}
+
+void PlayfieldPainter::copyToCell(std::size_t cell, Tile tile, std::int16_t x, std::int16_t y)
+{
+    if (shown[cell] == tile)
         return;
-    cell = copier.copyTile(tile, x, y) ? std::optional<Tile>(tile) : std::nullopt;
+    shown[cell] = copier.copyTile(tile, x, y) ? std::optional<Tile>(tile) : std::nullopt;
 }
 
 void PlayfieldPainter::forget()

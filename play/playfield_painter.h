@@ -39,6 +39,9 @@ public:
     void forget();
 
 private:
+    // The copy onto the cell at index `cell` (row by row from the top), whose corner
+    // is (x, y), skipped when the cell already shows the tile.
+    void copyToCell(std::size_t cell, Tile tile, std::int16_t x, std::int16_t y);
     void forgetCellsUnder(std::int16_t x, std::int16_t y);
 
     TileCopier& copier;

@@ -182,6 +182,11 @@ struct OffGridCase {
     std::vector<std::pair<int, int>> touched;  // (column, row) from 0
 };
 
+void PrintTo(const OffGridCase& c, std::ostream* out)
+{
+    *out << c.name << " (" << c.x << ", " << c.y << ")";
+}
+
 class OffGridCopyTest : public ::testing::TestWithParam<OffGridCase> {};
 
 TEST_P(OffGridCopyTest, ForgetsTheCellsItTouches)
