@@ -43,13 +43,12 @@ async function pageWeight() {
 // that a busy machine slows the page and its floor alike.
 async function firstDraws(env, paths) {
   const times = paths.map(() => []);
-  // Contexts are closed only at the end: closing one whose page still has its
-  // service worker starting loses the browser's session in this version of puppeteer.
-  const contexts = [];
+  // Each context is closed once its page has gone, after the game's service worker
+  // is installed: closing one while the worker starts loses the browser's session in
+  // this version of puppeteer, and so does a ninth context opened beside eight kept.
   for (let i = 0; i < runs; ++i) {
     for (const [which, path] of paths.entries()) {
       const context = await env.browser.createBrowserContext();
-      contexts.push(context);
       const page = await context.newPage();
       await page.evaluateOnNewDocument(() => {
         const plain = CanvasRenderingContext2D.prototype.drawImage;
@@ -68,9 +67,9 @@ async function firstDraws(env, paths) {
         while (!(await navigator.serviceWorker.getRegistration())?.active) await new Promise((resolve) => setTimeout(resolve, 20));
       });
       await page.close();
+      await context.close();
     }
   }
-  for (const context of contexts) await context.close();
   return times;
 }
 
