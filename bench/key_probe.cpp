@@ -42,6 +42,7 @@ constexpr std::chrono::milliseconds kTickGuard{150};
 constexpr std::chrono::milliseconds kAnswerTimeout{250};
 constexpr std::chrono::milliseconds kDefaultTickInterval{1000};
 constexpr std::chrono::milliseconds kNewGameSettle{400};
+constexpr std::chrono::milliseconds kKeyDrawing{50};
 
 double since(Clock::time_point start, Clock::time_point end = Clock::now())
 {
@@ -239,6 +240,8 @@ int main(int argc, char** argv)
         if (changed) {
             latencies.push_back(since(asked, shown));
             next = 1 - next;
+            // The rest of the key's drawing may still come: it is no tick.
+            ignoreUntil = lastPress + kKeyDrawing;
             continue;
         }
         ++unanswered;
