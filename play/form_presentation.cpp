@@ -5,6 +5,21 @@
 
 namespace kevora {
 
+void FormPresentation::tyhjenna(const GameState& state)
+{
+    playfield().tyhjenna(state);
+}
+
+void FormPresentation::laitapalikat(const GameState& state)
+{
+    playfield().laitapalikat(state);
+}
+
+void FormPresentation::drawBoard(const GameState& state)
+{
+    playfield().drawBoard(state);
+}
+
 void FormPresentation::scoreLabel(const GameState& state)
 {
     setLabel(Form1::kScr, scoreText(state.score));
@@ -27,6 +42,19 @@ void FormPresentation::tickInterval(std::int16_t milliseconds)
         return;
     clockInterval = milliseconds;
     setClock(milliseconds);
+}
+
+void FormPresentation::highScoreUpdate(const GameState& state)
+{
+    // The name prompt is modal over the main window: no key or menu command reaches
+    // the game until it is answered, and the ticks it lets through are dropped by
+    // the driver, since this runs inside a tick.
+    scores().update(static_cast<std::int64_t>(state.score));
+}
+
+void FormPresentation::showHighScoreWindow()
+{
+    scores().show();
 }
 
 }  // namespace kevora

@@ -12,6 +12,18 @@ std::size_t cellIndex(int row, int col)
 {
     return std::size_t(row) * std::size_t(kCols) + std::size_t(col);
 }
+
+// One drawing operation's copies, between the copier's begin and end.
+class CopiesScope {
+public:
+    explicit CopiesScope(TileCopier& copier) : copier(copier) { copier.beginCopies(); }
+    ~CopiesScope() { copier.endCopies(); }
+    CopiesScope(const CopiesScope&) = delete;
+    CopiesScope& operator=(const CopiesScope&) = delete;
+
+private:
+    TileCopier& copier;
+};
 }  // namespace
 
 PlayfieldPainter::PlayfieldPainter(TileCopier& tileCopier, std::optional<Tile> firstShown) : copier(tileCopier)
@@ -23,6 +35,7 @@ void PlayfieldPainter::drawBoard(const GameState& state)
 {
     // A settle cascade runs this after every single-cell fall: each cell is looked
     // up by its place in the scan, not worked out again from its pixels.
+    const CopiesScope copies(copier);
     std::size_t cell = 0;
     for (std::int16_t row = 1; row <= kRows; ++row)
         for (std::int16_t col = 1; col <= kCols; ++col, ++cell)
@@ -35,6 +48,7 @@ void PlayfieldPainter::laitapalikat(const GameState& state)
     const std::int16_t colours[] = {state.color1, state.color2, state.color3};
     const std::int16_t xs[] = {state.x1, state.x2, state.x3};
     const std::int16_t ys[] = {state.y1, state.y2, state.y3};
+    const CopiesScope copies(copier);
     for (std::size_t block = 0; block < 3; ++block) {
         // Colour 0 is no block at all: drawing its tile would erase the cell under it.
         if (colours[block] == kEmpty)
@@ -46,6 +60,7 @@ void PlayfieldPainter::laitapalikat(const GameState& state)
 
 void PlayfieldPainter::tyhjenna(const GameState& state)
 {
+    const CopiesScope copies(copier);
     copyTile(Tile::tyhja, state.x1, state.y1);
     copyTile(Tile::tyhja, state.x2, state.y2);
     copyTile(Tile::tyhja, state.x3, state.y3);

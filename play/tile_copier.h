@@ -15,6 +15,11 @@ public:
     // the painter then no longer knows what that cell shows.
     virtual bool copyTile(Tile tile, std::int16_t x, std::int16_t y) = 0;
 
+    // Around each of the painter's drawing operations, for a platform that holds
+    // what it draws with (a window's device context) only while it draws.
+    virtual void beginCopies() {}
+    virtual void endCopies() {}
+
 protected:
     ~TileCopier() = default;
 };

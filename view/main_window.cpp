@@ -194,21 +194,6 @@ void MainWindow::showAbout()
     about->activateWindow();
 }
 
-void MainWindow::tyhjenna(const GameState& state)
-{
-    screen->tyhjenna(state);
-}
-
-void MainWindow::laitapalikat(const GameState& state)
-{
-    screen->laitapalikat(state);
-}
-
-void MainWindow::drawBoard(const GameState& state)
-{
-    screen->drawBoard(state);
-}
-
 void MainWindow::setLabel(std::string_view name, const std::string& text)
 {
     label(name)->setText(QString::fromStdString(text));
@@ -222,19 +207,6 @@ void MainWindow::setClock(std::int16_t milliseconds)
 void MainWindow::playSound(SoundEffect effect)
 {
     sound.play(effect);
-}
-
-void MainWindow::highScoreUpdate(const GameState& state)
-{
-    // The name prompt is modal over this window: no key or menu command reaches the
-    // game until it is answered, and the ticks it lets through are dropped by the
-    // tick guard, since this runs inside a tick.
-    highScores.update(static_cast<std::int64_t>(state.score));
-}
-
-void MainWindow::showHighScoreWindow()
-{
-    highScores.show();
 }
 
 void MainWindow::clearHighScores()

@@ -54,13 +54,9 @@ public:
     // The repaint handler: the whole board, then the piece on top.
     void repaintPlayfield();
 
-    // Presentation; the labels and the clock are FormPresentation's.
-    void tyhjenna(const GameState& state) override;
-    void laitapalikat(const GameState& state) override;
-    void drawBoard(const GameState& state) override;
+    // Presentation; the drawing, the labels, the clock and the high scores are
+    // FormPresentation's.
     void playSound(SoundEffect effect) override;
-    void highScoreUpdate(const GameState& state) override;
-    void showHighScoreWindow() override;
 
 public slots:
     // One tick of `kello`, dropped while another rules event is still running.
@@ -85,6 +81,8 @@ private:
     QLabel* label(std::string_view name) const;
 
     // FormPresentation.
+    PlayfieldPainter& playfield() override { return screen->painter(); }
+    HighScores& scores() override { return highScores; }
     void setLabel(std::string_view name, const std::string& text) override;
     void setClock(std::int16_t milliseconds) override;
 

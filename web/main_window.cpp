@@ -60,21 +60,6 @@ void MainWindow::flushKeysAfterWaitingInput()
     postFlushKeys();
 }
 
-void MainWindow::tyhjenna(const GameState& state)
-{
-    screen.tyhjenna(state);
-}
-
-void MainWindow::laitapalikat(const GameState& state)
-{
-    screen.laitapalikat(state);
-}
-
-void MainWindow::drawBoard(const GameState& state)
-{
-    screen.drawBoard(state);
-}
-
 void MainWindow::setLabel(std::string_view name, const std::string& text)
 {
     setPageLabel(std::string(name).c_str(), text.c_str());
@@ -88,18 +73,6 @@ void MainWindow::setClock(std::int16_t milliseconds)
 void MainWindow::playSound(SoundEffect effect)
 {
     sound.play(effect);
-}
-
-void MainWindow::highScoreUpdate(const GameState& state)
-{
-    // The name prompt holds this tick until it is answered; the page hands the game
-    // nothing meanwhile.
-    highScores.update(static_cast<std::int64_t>(state.score));
-}
-
-void MainWindow::showHighScoreWindow()
-{
-    highScores.show();
 }
 
 }  // namespace kevora

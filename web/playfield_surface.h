@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "game_state.h"
 #include "playfield_painter.h"
 #include "tile_copier.h"
 
@@ -14,19 +13,17 @@ namespace kevora {
 // cleared.
 class PlayfieldSurface : private TileCopier {
 public:
-    void drawBoard(const GameState& state) { painter.drawBoard(state); }
-    void laitapalikat(const GameState& state) { painter.laitapalikat(state); }
-    void tyhjenna(const GameState& state) { painter.tyhjenna(state); }
+    PlayfieldPainter& painter() { return tilePainter; }
 
     // The canvas was cleared (its size changed with the screen's pixel ratio): the
     // next copies must all reach it.
-    void forget() { painter.forget(); }
+    void forget() { tilePainter.forget(); }
 
 private:
     // The page's drawImage of the tile at (x, y), which the canvas clips.
     bool copyTile(Tile tile, std::int16_t x, std::int16_t y) override;
 
-    PlayfieldPainter painter{*this};
+    PlayfieldPainter tilePainter{*this};
 };
 
 }  // namespace kevora

@@ -212,21 +212,6 @@ bool MainWindow::preview(MSG& message)
     return TranslateAcceleratorW(window, menu.accelerators(), &message) != 0;
 }
 
-void MainWindow::tyhjenna(const GameState& state)
-{
-    screen.tyhjenna(state);
-}
-
-void MainWindow::laitapalikat(const GameState& state)
-{
-    screen.laitapalikat(state);
-}
-
-void MainWindow::drawBoard(const GameState& state)
-{
-    screen.drawBoard(state);
-}
-
 void MainWindow::setLabel(std::string_view name, const std::string& text)
 {
     for (const auto& [labelName, label] : labels) {
@@ -244,19 +229,6 @@ void MainWindow::setClock(std::int16_t milliseconds)
 void MainWindow::playSound(SoundEffect effect)
 {
     sound.play(effect);
-}
-
-void MainWindow::highScoreUpdate(const GameState& state)
-{
-    // The name prompt is modal over this window: no key or menu command reaches the
-    // game until it is answered, and the ticks its message loop lets through are
-    // dropped by the guard, since this runs inside a tick.
-    scores().update(std::int64_t(state.score));
-}
-
-void MainWindow::showHighScoreWindow()
-{
-    scores().show();
 }
 
 void MainWindow::clearHighScores()

@@ -51,13 +51,9 @@ public:
     // True when the message has been dealt with and must not be dispatched.
     bool preview(MSG& message);
 
-    // Presentation; the labels and the clock are FormPresentation's.
-    void tyhjenna(const GameState& state) override;
-    void laitapalikat(const GameState& state) override;
-    void drawBoard(const GameState& state) override;
+    // Presentation; the drawing, the labels, the clock and the high scores are
+    // FormPresentation's.
     void playSound(SoundEffect effect) override;
-    void highScoreUpdate(const GameState& state) override;
-    void showHighScoreWindow() override;
 
     void attach(HWND handle) { window = handle; }
 
@@ -72,13 +68,13 @@ private:
     void onFlushKeys();
     void onDestroy();
     void afterFirstPaint();
-    // The high-score commands, made on first use.
-    HighScores& scores();
 
     void buildLabels();
     bool isOurs(HWND target) const;
 
-    // FormPresentation.
+    // FormPresentation; the high-score commands are made on first use.
+    PlayfieldPainter& playfield() override { return screen.painter(); }
+    HighScores& scores() override;
     void setLabel(std::string_view name, const std::string& text) override;
     void setClock(std::int16_t milliseconds) override;
 

@@ -39,7 +39,7 @@ LRESULT PlayfieldSurface::handleMessage(UINT message, WPARAM wParam, LPARAM lPar
     switch (message) {
     case WM_ERASEBKGND:
         // The class brush is about to blacken part of the window.
-        painter.forget();
+        tilePainter.forget();
         break;
     case WM_PAINT:
         onPaint();
@@ -55,7 +55,7 @@ LRESULT PlayfieldSurface::handleMessage(UINT message, WPARAM wParam, LPARAM lPar
 
 void PlayfieldSurface::onPaint()
 {
-    painter.forget();
+    tilePainter.forget();
     {
         // Only accepts the paint (and lets the class brush blacken what was
         // uncovered): the drawing is the repaint handler's.
@@ -65,23 +65,20 @@ void PlayfieldSurface::onPaint()
         repaintHandler();
 }
 
-void PlayfieldSurface::drawBoard(const GameState& state)
+void PlayfieldSurface::beginCopies()
 {
-    drawWith([&] { painter.drawBoard(state); });
+    drawing.emplace(window);
 }
 
-void PlayfieldSurface::laitapalikat(const GameState& state)
+void PlayfieldSurface::endCopies()
 {
-    drawWith([&] { painter.laitapalikat(state); });
-}
-
-void PlayfieldSurface::tyhjenna(const GameState& state)
-{
-    drawWith([&] { painter.tyhjenna(state); });
+    drawing.reset();
 }
 
 bool PlayfieldSurface::copyTile(Tile tile, std::int16_t x, std::int16_t y)
 {
+    if (!drawing)
+        return false;
     const int size = tiles.cellPixels();
     return BitBlt(drawing->get(), scale.pixels(x), scale.pixels(y), size, size, tiles.holder(tile), 0, 0, SRCCOPY)
         != 0;

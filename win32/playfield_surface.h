@@ -4,9 +4,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "display_scale.h"
-#include "game_state.h"
 #include "gdi_handles.h"
 #include "playfield_painter.h"
 #include "rect.h"
@@ -33,9 +33,7 @@ public:
     HWND create(HWND parent, const Rect& place, std::function<void()> repaint);
     HWND handle() const { return window; }
 
-    void tyhjenna(const GameState& state);
-    void laitapalikat(const GameState& state);
-    void drawBoard(const GameState& state);
+    PlayfieldPainter& painter() { return tilePainter; }
 
     void attach(HWND handle) { window = handle; }
 
@@ -43,26 +41,19 @@ private:
     friend LRESULT CALLBACK ownersWindowProc<PlayfieldSurface>(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void onPaint();
-    // Runs one drawing operation of the painter with the window's device context.
-    template <typename Draw>
-    void drawWith(Draw draw)
-    {
-        WindowDc dc(window);
-        drawing = &dc;
-        draw();
-        drawing = nullptr;
-    }
-
+    // Each drawing operation of the painter holds the window's device context.
+    void beginCopies() override;
+    void endCopies() override;
     // One BitBlt of the tile's holder at design pixels (x, y), into the context the
-    // drawing operation in progress holds.
+    // drawing operation in progress holds; none outside one.
     bool copyTile(Tile tile, std::int16_t x, std::int16_t y) override;
 
     DisplayScale scale;
     TileSet tiles;
     HWND window = nullptr;
     std::function<void()> repaintHandler;
-    PlayfieldPainter painter{*this};
-    WindowDc* drawing = nullptr;
+    PlayfieldPainter tilePainter{*this};
+    std::optional<WindowDc> drawing;
 };
 
 }  // namespace kevora
