@@ -1,6 +1,7 @@
 #include "about_window.h"
 
 #include "form2.h"
+#include "form_window.h"
 #include "label_style.h"
 #include "resource_ids.h"
 #include "utf16_text.h"
@@ -14,7 +15,7 @@ constexpr const wchar_t* kClassName = L"KevoraAbout";
 
 bool AboutWindow::registerClass(HINSTANCE instance)
 {
-    return registerFormClass(instance, kClassName, &ownersWindowProc<AboutWindow>, Form2::window().icon);
+    return registerFormClass(instance, kClassName, &formWindowProc<AboutWindow>, Form2::window().icon);
 }
 
 AboutWindow::AboutWindow(HINSTANCE instance, const DisplayScale& scale, const GameTypeface& typeface,
@@ -26,23 +27,14 @@ AboutWindow::AboutWindow(HINSTANCE instance, const DisplayScale& scale, const Ga
 void AboutWindow::show()
 {
     if (window != nullptr) {
-        ShowWindow(window, SW_SHOWNORMAL);
-        BringWindowToTop(window);
-        SetForegroundWindow(window);
-        SetActiveWindow(window);
+        bringFormWindowToFront(window);
         return;
     }
-    const WindowLayout layout = Form2::window();
-    const WindowStyles styles = stylesFor(layout);
-    const RECT frame = frameFor(layout, scale, false);
     registerClass(instance);
     // Owned by the hidden window: no task-bar button, and it outlives the game window.
-    CreateWindowExW(styles.exStyle, kClassName, toUtf16(layout.title).c_str(), styles.style, frame.left, frame.top,
-                    frame.right - frame.left, frame.bottom - frame.top, windows.hiddenOwner(), nullptr, instance, this);
-    if (window == nullptr)
-        return;
-    ShowWindow(window, SW_SHOWNORMAL);
-    SetForegroundWindow(window);
+    createFormWindow(instance, kClassName, Form2::window(), scale, windows.hiddenOwner(), nullptr, this);
+    if (window != nullptr)
+        showFormWindow(window);
 }
 
 bool AboutWindow::dialogMessage(MSG& message)
@@ -53,19 +45,11 @@ bool AboutWindow::dialogMessage(MSG& message)
 LRESULT AboutWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_CREATE:
-        onCreate();
-        return 0;
     case WM_COMMAND:
         onCommand(wParam);
         return 0;
     case WM_ACTIVATE:
         onActivate(wParam);
-        return 0;
-    case WM_CTLCOLORSTATIC:
-        return labelColours(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
-    case WM_DESTROY:
-        onDestroy();
         return 0;
     default:
         return DefWindowProcW(window, message, wParam, lParam);

@@ -3,10 +3,10 @@
 #include <windows.h>
 
 #include "display_scale.h"
+#include "form_window.h"
 #include "game_typeface.h"
 #include "label_fonts.h"
 #include "open_windows.h"
-#include "window_class.h"
 
 namespace kevora {
 
@@ -29,7 +29,8 @@ public:
     void attach(HWND handle) { window = handle; }
 
 private:
-    friend LRESULT CALLBACK ownersWindowProc<AboutWindow>(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    friend LRESULT CALLBACK formWindowProc<AboutWindow>(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    // The messages formWindowProc leaves to this window.
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void onCreate();
     void onCommand(WPARAM wParam);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "form_window.h"
 #include "label_style.h"
 #include "utf16_text.h"
 #include "window_class.h"
@@ -14,7 +15,7 @@ constexpr const wchar_t* kClassName = L"KevoraHighscore";
 
 bool HighScoreWindow::registerClass(HINSTANCE instance)
 {
-    return registerFormClass(instance, kClassName, &ownersWindowProc<HighScoreWindow>, Form3::window().icon);
+    return registerFormClass(instance, kClassName, &formWindowProc<HighScoreWindow>, Form3::window().icon);
 }
 
 HighScoreWindow::HighScoreWindow(HINSTANCE instance, const DisplayScale& scale, const GameTypeface& typeface,
@@ -27,41 +28,18 @@ bool HighScoreWindow::raise()
 {
     if (window == nullptr)
         return false;
-    ShowWindow(window, SW_SHOWNORMAL);
-    BringWindowToTop(window);
-    SetForegroundWindow(window);
+    bringFormWindowToFront(window);
     return true;
 }
 
 void HighScoreWindow::open(const HighScoreTable& table)
 {
-    const WindowLayout layout = Form3::window();
-    const WindowStyles styles = stylesFor(layout);
-    const RECT frame = frameFor(layout, scale, false);
     registerClass(instance);
-    CreateWindowExW(styles.exStyle, kClassName, toUtf16(layout.title).c_str(), styles.style, frame.left, frame.top,
-                    frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, instance, this);
+    createFormWindow(instance, kClassName, Form3::window(), scale, nullptr, nullptr, this);
     if (window == nullptr)
         return;
     fill(table);
-    ShowWindow(window, SW_SHOWNORMAL);
-    SetForegroundWindow(window);
-}
-
-LRESULT HighScoreWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    switch (message) {
-    case WM_CREATE:
-        onCreate();
-        return 0;
-    case WM_CTLCOLORSTATIC:
-        return labelColours(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
-    case WM_DESTROY:
-        onDestroy();
-        return 0;
-    default:
-        return DefWindowProcW(window, message, wParam, lParam);
-    }
+    showFormWindow(window);
 }
 
 void HighScoreWindow::onCreate()

@@ -6,11 +6,11 @@
 
 #include "display_scale.h"
 #include "form3.h"
+#include "form_window.h"
 #include "game_typeface.h"
 #include "high_score_table.h"
 #include "label_fonts.h"
 #include "open_windows.h"
-#include "window_class.h"
 
 namespace kevora {
 
@@ -33,8 +33,7 @@ public:
     void attach(HWND handle) { window = handle; }
 
 private:
-    friend LRESULT CALLBACK ownersWindowProc<HighScoreWindow>(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    friend LRESULT CALLBACK formWindowProc<HighScoreWindow>(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void onCreate();
     void onDestroy();
     void fill(const HighScoreTable& table);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "form1.h"
+#include "form_window.h"
 #include "key_codes.h"
 #include "label_style.h"
 #include "program_folder.h"
@@ -41,7 +42,7 @@ bool isAutoRepeat(LPARAM keyData)
 
 bool MainWindow::registerClass(HINSTANCE instance)
 {
-    return registerFormClass(instance, kClassName, &ownersWindowProc<MainWindow>, Form1::window().icon)
+    return registerFormClass(instance, kClassName, &formWindowProc<MainWindow>, Form1::window().icon)
         && PlayfieldSurface::registerClass(instance);
 }
 
@@ -56,11 +57,7 @@ MainWindow::MainWindow(HINSTANCE instance, const DisplayScale& scale, const Game
 
 bool MainWindow::open(int showCommand)
 {
-    const WindowLayout layout = Form1::window();
-    const WindowStyles styles = stylesFor(layout);
-    const RECT frame = frameFor(layout, scale, true);
-    CreateWindowExW(styles.exStyle, kClassName, toUtf16(layout.title).c_str(), styles.style, frame.left, frame.top,
-                    frame.right - frame.left, frame.bottom - frame.top, nullptr, MainMenu::makeBar(), instance, this);
+    createFormWindow(instance, kClassName, Form1::window(), scale, nullptr, MainMenu::makeBar(), this);
     if (window == nullptr)
         return false;
     ShowWindow(window, showCommand);
@@ -75,9 +72,6 @@ bool MainWindow::open(int showCommand)
 LRESULT MainWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_CREATE:
-        onCreate();
-        return 0;
     case WM_COMMAND:
         onCommand(wParam);
         return 0;
@@ -89,11 +83,6 @@ LRESULT MainWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case kFlushKeys:
         onFlushKeys();
-        return 0;
-    case WM_CTLCOLORSTATIC:
-        return labelColours(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
-    case WM_DESTROY:
-        onDestroy();
         return 0;
     default:
         return DefWindowProcW(window, message, wParam, lParam);

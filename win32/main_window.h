@@ -11,6 +11,7 @@
 #include "about_window.h"
 #include "clock_random.h"
 #include "display_scale.h"
+#include "form_window.h"
 #include "game.h"
 #include "game_typeface.h"
 #include "gdi_handles.h"
@@ -58,7 +59,8 @@ public:
     void attach(HWND handle) { window = handle; }
 
 private:
-    friend LRESULT CALLBACK ownersWindowProc<MainWindow>(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    friend LRESULT CALLBACK formWindowProc<MainWindow>(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    // The messages formWindowProc leaves to this window.
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void onCreate();
     void onCommand(WPARAM wParam);
