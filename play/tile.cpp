@@ -13,4 +13,15 @@ std::optional<Tile> tileForCode(std::int16_t code)
     }
 }
 
+const char* tileFile(Tile tile)
+{
+    switch (tile) {
+    case Tile::tyhja: return "tyhja.png";
+    case Tile::b1: return "b1.png";
+    case Tile::b2: return "b2.png";
+    case Tile::b3: return "b3.png";
+    }
+    return "";
+}
+
 }  // namespace kevora

@@ -14,4 +14,8 @@ inline constexpr int kTileCount = 4;
 // The tile a board cell's colour code is drawn with; codes outside 0..3 have none.
 std::optional<Tile> tileForCode(std::int16_t code);
 
+// The file of the tile's picture, a bare file name ("tyhja.png"): the name every
+// front end finds it by, among its pictures or resources or beside the page.
+const char* tileFile(Tile tile);
+
 }  // namespace kevora

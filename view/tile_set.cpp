@@ -17,8 +17,10 @@ QImage normalised(const QImage& picture)
 
 TileSet TileSet::fromResources()
 {
-    return TileSet({QImage(QStringLiteral(":/tiles/tyhja.png")), QImage(QStringLiteral(":/tiles/b1.png")),
-                    QImage(QStringLiteral(":/tiles/b2.png")), QImage(QStringLiteral(":/tiles/b3.png"))});
+    std::array<QImage, kTileCount> pictures;
+    for (std::size_t tile = 0; tile < pictures.size(); ++tile)
+        pictures[tile] = QImage(QStringLiteral(":/tiles/") + QString::fromLatin1(tileFile(static_cast<Tile>(tile))));
+    return TileSet(pictures);
 }
 
 TileSet::TileSet(const std::array<QImage, kTileCount>& source)

@@ -101,14 +101,16 @@ test('the menu bar is read as a bar of menu items, each title opening its menu o
   await page.close();
 });
 
-test('the page asks for the table\'s sound files, and says what the game is', async () => {
+test('the page asks for the core\'s sound and tile files, and says what the game is', async () => {
   const asked = [];
   const page = await openGame(env, {
     ...stillClock,
     prepare: (page) => page.on('request', (request) => asked.push(new URL(request.url()).pathname.slice(1))),
   });
   await page.waitForFunction((count) => performance.getEntriesByName('kevora:sounds').length === count, {}, 1);
-  for (const file of formsTable().soundFiles) assert.ok(asked.includes(file), file);
+  await page.waitForFunction((count) => performance.getEntriesByName('kevora:tiles').length === count, {}, 1);
+  for (const file of [...formsTable().soundFiles, ...formsTable().tileFiles]) assert.ok(asked.includes(file), file);
+  assert.deepEqual(formsTable().tileFiles, ['tyhja.png', 'b1.png', 'b2.png', 'b3.png']);
   const description = await page.$eval('meta[name=description]', (meta) => meta.content);
   assert.match(description, /^Kevora, a falling-blocks puzzle game.{20,}\.$/);
   await page.close();
@@ -157,7 +159,7 @@ test('the page writer puts the hand-written look first and the table\'s part aft
     assert.ok(html.startsWith(`<title>${mainForm().title}</title><link rel="icon" href="${mainForm().icon}">`));
     assert.ok(css.startsWith(look) && css.length > look.length * 2);
     assert.deepEqual(JSON.parse(await readFile(join(folder, 'forms.json'), 'utf8')), formsTable());
-    assert.deepEqual((await readdir(folder)).sort(), ['forms.json', 'index.html', 'index.html.in', 'kevora.css', 'sound_files.js']);
+    assert.deepEqual((await readdir(folder)).sort(), ['forms.json', 'index.html', 'index.html.in', 'kevora.css', 'sound_files.js', 'tile_files.js']);
   } finally {
     await rm(folder, { recursive: true, force: true });
   }

@@ -6,7 +6,7 @@
 #include "form3.h"
 #include "markup_text.h"
 #include "menus.h"
-#include "sound_file_list.h"
+#include "page_file_lists.h"
 #include "typeface.h"
 
 namespace kevora {
@@ -125,12 +125,13 @@ std::string formsJson(const PageForms& forms)
 {
     const std::string windows = list(forms.all(), [&](const PageForm& form) { return window(forms, form); });
     const std::string menus = list(mainMenus(), menu);
-    const std::string sounds = list(SoundFileList::inEffectOrder(), text);
+    const std::string sounds = list(PageFileLists::soundsInEffectOrder(), text);
+    const std::string tiles = list(PageFileLists::tilesInTileOrder(), text);
     return "{" + field("typeface", "{" + field("family", text(Typeface::kFamily)) + ", " +
                                        field("substitute", text(Typeface::kSubstitute)) + "}") +
            ",\n" + field("windows", windows) + ",\n" + field("highScoreRows", highScoreRows(forms)) + ",\n" +
            field("menus", menus) + ",\n" +
-           field("soundFiles", sounds) + "}\n";
+           field("soundFiles", sounds) + ",\n" + field("tileFiles", tiles) + "}\n";
 }
 
 }  // namespace kevora

@@ -1,5 +1,5 @@
 // kevora-page-writer SOURCE SITE FORMS_JSON: writes the page's HTML, its stylesheet
-// and the sound files' module into the folder SITE from the hand-written files in
+// and the sound and tile files' modules into the folder SITE from the hand-written files in
 // SOURCE (index.html.in, kevora.css) and the windows' table, and the table as the
 // page shows it into FORMS_JSON, for the tests. Run by the browser build under node.
 #include <cstdio>
@@ -9,7 +9,7 @@
 #include "forms_stylesheet.h"
 #include "index_page.h"
 #include "page_forms.h"
-#include "sound_file_list.h"
+#include "page_file_lists.h"
 #include "whole_file.h"
 
 namespace {
@@ -44,7 +44,8 @@ int main(int argc, char** argv)
     const std::pair<std::string, std::string> outputs[] = {
         {site + "/index.html", html.html},
         {site + "/kevora.css", *look + kevora::formsStylesheet(forms)},
-        {site + "/sound_files.js", kevora::SoundFileList::module()},
+        {site + "/sound_files.js", kevora::PageFileLists::soundModule()},
+        {site + "/tile_files.js", kevora::PageFileLists::tileModule()},
         {formsJsonPath, kevora::formsJson(forms)},
     };
     for (const auto& [path, contents] : outputs) {

@@ -9,9 +9,9 @@ import { PageWindows } from './page_windows.js';
 import { soundFiles } from './sound_files.js';
 import { StoredTable } from './stored_table.js';
 import { TableLock } from './table_lock.js';
+import { tileFiles } from './tile_files.js';
 import { startTouch } from './touch_controls.js';
 
-const tileFiles = ['tyhja.png', 'b1.png', 'b2.png', 'b3.png'];
 // The one table of the game's keys: the browser's names for them as the game's own
 // codes, and F2 as the code a menu shortcut is pressed with; the game's menus' table
 // says which command that is.
