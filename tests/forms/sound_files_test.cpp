@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "sound_files.h"
@@ -18,6 +19,14 @@ TEST(SoundFiles, EachEffectHasAFileOfItsOwnBesideTheProgram)
         // A bare name: each front end puts it in the program's folder its own way.
         EXPECT_EQ(file.find_first_of("/\\:"), std::string::npos) << file;
     }
+}
+
+TEST(SoundFiles, TheListOfEffectsHoldsEachEffectOnceInTheOrderOfTheirNumbers)
+{
+    std::int16_t number = 0;
+    for (SoundEffect effect : kSoundEffects)
+        EXPECT_EQ(static_cast<std::int16_t>(effect), number++);
+    EXPECT_EQ(number, 2);
 }
 
 TEST(SoundFiles, AnEffectOutsideTheRulesHasNoFileRatherThanAnotherEffectsFile)

@@ -19,7 +19,10 @@ std::string listModule(std::string_view what, std::string_view name, const std::
 
 std::vector<std::string_view> PageFileLists::soundsInEffectOrder()
 {
-    return {soundFile(SoundEffect::Rotate), soundFile(SoundEffect::Lock)};
+    std::vector<std::string_view> files;
+    for (SoundEffect effect : kSoundEffects)
+        files.emplace_back(soundFile(effect));
+    return files;
 }
 
 std::vector<std::string_view> PageFileLists::tilesInTileOrder()
