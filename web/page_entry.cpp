@@ -2,13 +2,16 @@
 // name prompt included) before the page hands over the next.
 #include <emscripten/emscripten.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "main_window.h"
 #include "menus.h"
+#include "sound_files.h"
 
 namespace {
 // The one window object of the page, made at its load and kept for the visit.
@@ -27,10 +30,11 @@ EMSCRIPTEN_KEEPALIVE void kevoraLoad()
 
 EMSCRIPTEN_KEEPALIVE void kevoraSoundFile(int effect, const std::uint8_t* bytes, int length)
 {
-    if (!form1 || length < 0)
+    // The page hands the files in the order of the effects' numbers.
+    if (!form1 || length < 0 || effect < 0 || std::size_t(effect) >= std::size(kevora::kSoundEffects))
         return;
-    const auto sound = effect == 0 ? kevora::SoundEffect::Rotate : kevora::SoundEffect::Lock;
-    form1->soundPlayer().load(sound, std::vector<std::uint8_t>(bytes, bytes + length));
+    form1->soundPlayer().load(kevora::kSoundEffects[std::size_t(effect)],
+                              std::vector<std::uint8_t>(bytes, bytes + length));
 }
 
 // A key-down by the game's key code, or that of a menu shortcut; repeat is 1 for the

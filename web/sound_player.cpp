@@ -2,6 +2,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <cstddef>
 #include <string_view>
 
 #include "sound_check.h"
@@ -26,12 +27,14 @@ namespace kevora {
 namespace {
 std::size_t indexOf(SoundEffect effect)
 {
-    return effect == SoundEffect::Rotate ? 0 : 1;
+    return static_cast<std::size_t>(effect);
 }
 }  // namespace
 
 void SoundPlayer::load(SoundEffect effect, const std::vector<std::uint8_t>& bytes)
 {
+    if (indexOf(effect) >= playable.size())
+        return;
     const bool ok = SoundCheck::plays(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     playable[indexOf(effect)] = ok;
     if (ok)
@@ -40,7 +43,7 @@ void SoundPlayer::load(SoundEffect effect, const std::vector<std::uint8_t>& byte
 
 void SoundPlayer::play(SoundEffect effect)
 {
-    if (!playable[indexOf(effect)])
+    if (indexOf(effect) >= playable.size() || !playable[indexOf(effect)])
         alertSound();
     else if (maySound() != 0 && playToEnd(static_cast<int>(indexOf(effect))) < 0)
         alertSound();

@@ -2,14 +2,16 @@
 
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "presentation.h"
+#include "sound_files.h"
 
 namespace kevora {
 
 // Plays the game's sound effects through the page's audio, holding the caller until
-// the sound has finished. The page fetches "snd1.wav" and "snd2.wav" as it loads;
+// the sound has finished. The page fetches the effects' files as it loads;
 // each is checked once as it arrives, the same check as on every front end, and a
 // file that cannot be played gives the alert sound in its place and no wait.
 //
@@ -23,7 +25,8 @@ public:
     void play(SoundEffect effect);
 
 private:
-    std::array<bool, 2> playable{};
+    // By the effect's number, which is its place in kSoundEffects.
+    std::array<bool, std::size(kSoundEffects)> playable{};
 };
 
 }  // namespace kevora
