@@ -273,6 +273,30 @@ test('the menus, About and the high-score window work by touch', async () => {
   await page.close();
 });
 
+// At 2.625 device pixels per CSS pixel the game is drawn at 2, so the windows are
+// shown at 2 / 2.625 of their size.
+test('a window dragged by its title bar follows the finger on the scaled page', async () => {
+  const page = await openGame(env, { ticksFaster: stillClock, viewport: phone(360, 640, 2.625) });
+  await page.tap('#gme .menu-title');
+  await page.tap('#about');
+  await page.waitForSelector('#Form2');
+  const place = () => page.$eval('#Form2', (frame) => {
+    const box = frame.getBoundingClientRect();
+    return { x: box.left, y: box.top };
+  });
+  const before = await place();
+  const bar = await centreOf(page, '#Form2 > .titlebar span');
+  await page.touchscreen.touchStart(bar.x, bar.y);
+  await page.touchscreen.touchMove(bar.x + 20, bar.y + 15);
+  await page.touchscreen.touchMove(bar.x + 40, bar.y + 30);
+  await page.touchscreen.touchEnd();
+  const moved = await place();
+  assert.ok(Math.abs(moved.x - before.x - 40) < 1 && Math.abs(moved.y - before.y - 30) < 1,
+    `the window moved by ${moved.x - before.x}, ${moved.y - before.y} for a finger's 40, 30`);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
 test('a game played to its end by touch asks the name in sight, and keeps it', async () => {
   const page = await openGame(env, { ...storing(null), viewport: phone(360, 640, 3) });
   for (const name of ['Left', 'Rotate', 'Down', 'Right']) await tapButton(page, name);

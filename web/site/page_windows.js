@@ -122,11 +122,14 @@ export class PageWindows {
 
   #drag(frame, start) {
     if (start.target.closest('button')) return;
-    const left = frame.offsetLeft - start.clientX;
-    const top = frame.offsetTop - start.clientY;
+    // On a touch screen the windows are shown scaled to fit it, and the finger's
+    // travel is in the screen's pixels, not the windows' own.
+    const scale = new DOMMatrixReadOnly(getComputedStyle(this.#desktop).transform).a;
+    const left = frame.offsetLeft;
+    const top = frame.offsetTop;
     const move = (event) => {
-      frame.style.left = `${left + event.clientX}px`;
-      frame.style.top = `${top + event.clientY}px`;
+      frame.style.left = `${left + (event.clientX - start.clientX) / scale}px`;
+      frame.style.top = `${top + (event.clientY - start.clientY) / scale}px`;
     };
     const stop = () => {
       document.removeEventListener('pointermove', move);
