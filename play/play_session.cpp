@@ -1,20 +1,12 @@
 #include "play_session.h"
 
-#include "key_codes.h"
 #include "shortcut_key.h"
 
 namespace kevora {
 
-namespace {
-bool isGameKey(std::int16_t keyCode)
-{
-    return keyCode == key::Left || keyCode == key::Up || keyCode == key::Right || keyCode == key::Down
-        || keyCode == key::P;
-}
-}  // namespace
-
-PlaySession::PlaySession(Presentation& view, RandomSource& random, PlayFrontEnd& window)
-    : presentation(view), frontEnd(window), theGame(view, random),
+PlaySession::PlaySession(Presentation& view, RandomSource& random, PlayFrontEnd& window,
+                         const std::vector<KeyBinding>& keyBindings)
+    : presentation(view), frontEnd(window), bindings(keyBindings), theGame(view, random),
       keys([this](std::int16_t keyCode) { runRules([this, keyCode] { theGame.keyDown(keyCode); }); },
            [this] { frontEnd.flushKeysAfterWaitingInput(); })
 {
@@ -25,16 +17,17 @@ void PlaySession::start()
     runRules([this] { theGame.startUp(); });
 }
 
-bool PlaySession::key(std::int16_t keyCode, bool autoRepeat)
+bool PlaySession::key(std::int16_t virtualKey, bool autoRepeat)
 {
-    if (const std::optional<MenuCommand> shortcut = shortcutCommand(keyCode)) {
+    if (const std::optional<MenuCommand> shortcut = shortcutCommand(virtualKey)) {
         command(*shortcut);
         return true;
     }
-    if (!isGameKey(keyCode))
+    const std::optional<std::int16_t> gameKey = boundGameKey(bindings, virtualKey);
+    if (!gameKey)
         return false;
     if (!ended)
-        keys.press(keyCode, autoRepeat);
+        keys.press(*gameKey, autoRepeat);
     return true;
 }
 

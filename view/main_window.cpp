@@ -13,24 +13,35 @@
 
 #include "form1.h"
 #include "form_widgets.h"
-#include "key_codes.h"
 #include "named_label_accessible.h"
 
 namespace kevora {
 
 namespace {
-// The one table of the game's keys: Qt's key codes as the game's. Alt with a letter
-// belongs to the menus' access keys; F2 is its menu item's own shortcut.
-std::optional<std::int16_t> gameKey(const QKeyEvent& event)
+// Qt's keys as virtual-key codes, whichever the game binds: letters, digits and Space
+// are the same numbers in both, the named keys come by this small table. Alt with a
+// key belongs to the menus' access keys.
+std::optional<std::int16_t> virtualKey(const QKeyEvent& event)
 {
     if (event.modifiers() & Qt::AltModifier)
         return std::nullopt;
-    switch (event.key()) {
-    case Qt::Key_Left: return key::Left;
-    case Qt::Key_Right: return key::Right;
-    case Qt::Key_Up: return key::Up;
-    case Qt::Key_Down: return key::Down;
-    case Qt::Key_P: return key::P;
+    const int qtKey = event.key();
+    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
+        || qtKey == Qt::Key_Space)
+        return static_cast<std::int16_t>(qtKey);
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12)
+        return static_cast<std::int16_t>(112 + (qtKey - Qt::Key_F1));
+    switch (qtKey) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    case Qt::Key_Left: return 37;
+    case Qt::Key_Up: return 38;
+    case Qt::Key_Right: return 39;
+    case Qt::Key_Down: return 40;
     default: return std::nullopt;
     }
 }
@@ -147,8 +158,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     if (static_cast<QWidget*>(watched)->window() != this)
         return false;
     const auto* press = static_cast<QKeyEvent*>(event);
-    const std::optional<std::int16_t> code = gameKey(*press);
-    if (!code)
+    // Only the game's own keys: a menu shortcut (F2) is its QAction's, which Qt runs
+    // before the key would reach here, and must not run a second time.
+    const std::optional<std::int16_t> code = virtualKey(*press);
+    if (!code || !session.isGameKey(*code))
         return false;
     return session.key(*code, press->isAutoRepeat());
 }

@@ -5,7 +5,6 @@
 
 #include "form1.h"
 #include "form_window.h"
-#include "key_codes.h"
 #include "label_style.h"
 #include "program_folder.h"
 #include "utf16_text.h"
@@ -19,18 +18,11 @@ constexpr UINT_PTR kKello = 1;
 constexpr UINT kAfterFirstPaint = WM_APP;
 constexpr UINT kFlushKeys = WM_APP + 1;
 
-// The one table of the game's keys. Windows' virtual-key codes are the game's own;
-// F2 is its menu item's shortcut, which the accelerators take.
-std::optional<std::int16_t> gameKey(WPARAM virtualKey)
+// A key message's wParam is already the virtual-key code the game's table is written
+// in; a code beyond the table's width is no key of the game's.
+std::int16_t virtualKey(WPARAM wParam)
 {
-    switch (virtualKey) {
-    case VK_LEFT: return key::Left;
-    case VK_RIGHT: return key::Right;
-    case VK_UP: return key::Up;
-    case VK_DOWN: return key::Down;
-    case 'P': return key::P;
-    default: return std::nullopt;
-    }
+    return wParam <= 0x7fff ? static_cast<std::int16_t>(wParam) : std::int16_t(0);
 }
 
 // Bit 30 of a key message: the key was down already, so this is the keyboard's repeat.
@@ -152,10 +144,11 @@ void MainWindow::onFlushKeys()
     while (const std::optional<std::int16_t> held = session.heldKey()) {
         if (!PeekMessageW(&waiting, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE | PM_NOYIELD))
             break;
-        if (!isOurs(waiting.hwnd) || !isAutoRepeat(waiting.lParam) || gameKey(waiting.wParam) != held)
+        if (!isOurs(waiting.hwnd) || !isAutoRepeat(waiting.lParam)
+            || session.gameKey(virtualKey(waiting.wParam)) != held)
             break;
         PeekMessageW(&waiting, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE | PM_NOYIELD);
-        session.key(*held, true);
+        session.key(virtualKey(waiting.wParam), true);
     }
     session.flushKeys();
 }
@@ -193,11 +186,10 @@ bool MainWindow::preview(MSG& message)
         return false;
     // Key preview: every key-down of this window, auto-repeats included, reaches the
     // game first, whichever control has the focus. Alt combinations come as system
-    // keys and stay the menus' own.
-    if (message.message == WM_KEYDOWN) {
-        if (const std::optional<std::int16_t> code = gameKey(message.wParam))
-            session.key(*code, isAutoRepeat(message.lParam));
-    }
+    // keys and stay the menus' own; a shortcut (F2) is the accelerators', so only the
+    // game's own keys go to the session, and no command runs twice.
+    if (message.message == WM_KEYDOWN && session.isGameKey(virtualKey(message.wParam)))
+        session.key(virtualKey(message.wParam), isAutoRepeat(message.lParam));
     return TranslateAcceleratorW(window, menu.accelerators(), &message) != 0;
 }
 

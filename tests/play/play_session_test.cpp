@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "board_rows.h"
+#include "game_keys.h"
 #include "key_codes.h"
 #include "menus.h"
 #include "play_session.h"
@@ -260,6 +261,31 @@ TEST_F(PlaySessionTest, KeysThatAreNotPlaysAreLeftAlone)
         EXPECT_FALSE(session.key(code, true)) << code;
     EXPECT_EQ(std::memcmp(&before, &state, sizeof state), 0);
     EXPECT_EQ(frontEnd.flushesAsked, 0);
+}
+
+// Space bound as a second Up: a session given that table rotates on Space as on Up,
+// and still leaves Q alone.
+TEST(PlaySessionKeys, ASessionActsOnEveryLineOfItsTable)
+{
+    std::vector<KeyBinding> bindings = gameKeyBindings();
+    bindings.push_back({32, key::Up});
+    RecordingPresentation view;
+    QueuedRandom colours;
+    colours.queue({1, 2, 3});
+    colours.queue({2, 3, 1});
+    RecordingFrontEnd frontEnd;
+    PlaySession session{view, colours, frontEnd, bindings};
+    session.start();
+    Recorded byUp{{1, 2, 3}, {2, 3, 1}};
+
+    const GameState before = session.game().state;
+    EXPECT_FALSE(session.key(81, false));
+    EXPECT_EQ(std::memcmp(&before, &session.game().state, sizeof before), 0);
+    EXPECT_TRUE(session.key(32, false));
+    EXPECT_TRUE(byUp.session.key(key::Up, false));
+    EXPECT_NE(std::memcmp(&before, &session.game().state, sizeof before), 0);
+    EXPECT_EQ(std::memcmp(&byUp.state, &session.game().state, sizeof before), 0);
+    EXPECT_FALSE(byUp.session.key(32, false));
 }
 
 TEST_F(PlaySessionTest, RepaintDrawsTheBoardThenThePiece)

@@ -380,14 +380,18 @@ void MainWindowTest::repeatsThatPiledUpWhileTheGameWasBusyCountOnce()
 void MainWindowTest::otherKeysAreLeftToTheControls()
 {
     Fixture fixture;
+    // Q, and F2 as a key press that got past the shortcuts: F2 is its menu item's
+    // alone, so New Game never runs twice from one press.
+    fixture.window->game().addPoints(40);
     const GameState before = fixture.window->game().state;
-    for (Qt::Key key : {Qt::Key_A, Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape})
+    for (Qt::Key key : {Qt::Key_A, Qt::Key_Q, Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape, Qt::Key_F2})
         sendKey(&fixture.window->surface(), key);
     const GameState& after = fixture.window->game().state;
     QCOMPARE(after.x1, before.x1);
     QCOMPARE(after.y1, before.y1);
     QCOMPARE(after.paused, before.paused);
     QCOMPARE(after.color1, before.color1);
+    QCOMPARE(after.score, before.score);
 }
 
 void MainWindowTest::pShowsAndHidesPaused()

@@ -159,7 +159,7 @@ test('the page writer puts the hand-written look first and the table\'s part aft
     assert.ok(html.startsWith(`<title>${mainForm().title}</title><link rel="icon" href="${mainForm().icon}">`));
     assert.ok(css.startsWith(look) && css.length > look.length * 2);
     assert.deepEqual(JSON.parse(await readFile(join(folder, 'forms.json'), 'utf8')), formsTable());
-    assert.deepEqual((await readdir(folder)).sort(), ['forms.json', 'index.html', 'index.html.in', 'kevora.css', 'sound_files.js', 'tile_files.js']);
+    assert.deepEqual((await readdir(folder)).sort(), ['forms.json', 'game_keys.js', 'index.html', 'index.html.in', 'kevora.css', 'sound_files.js', 'tile_files.js']);
   } finally {
     await rm(folder, { recursive: true, force: true });
   }

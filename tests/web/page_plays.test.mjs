@@ -240,6 +240,21 @@ test('the arrow keys never scroll the page', async () => {
   await page.close();
 });
 
+test('a key the game does not bind reaches it as nothing and keeps its default', async () => {
+  const page = await openGame(env, stillClock);
+  const before = blocks(await shown(page));
+  for (const key of ['q', 'Space', 'a', 'Enter', 'F1']) await page.keyboard.press(key);
+  assert.deepEqual(blocks(await shown(page)), before);
+  // Only the game's keys are kept from the browser: Space may still scroll the page.
+  const kept = await page.evaluate(() => ['q', ' ', 'a', 'ArrowDown', 'p'].map((key) => {
+    const event = new KeyboardEvent('keydown', { key, bubbles: true, cancelable: true });
+    document.body.dispatchEvent(event);
+    return event.defaultPrevented;
+  }));
+  assert.deepEqual(kept, [false, false, false, true, true]);
+  await page.close();
+});
+
 test('kello ticks at the interval the rules set: the piece steps once a second', async () => {
   const page = await openGame(env, {
     before: () => {

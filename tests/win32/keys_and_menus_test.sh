@@ -37,6 +37,12 @@ sleep 0.3
 shot new_game
 [ "$(row_showing new_game 0023100)" -le 2 ] || fail "Alt+G N did not start a new game"
 
+# Keys the game does not bind (Q, Space, A) neither move nor turn the piece.
+keys "$main_id" p q space a p
+sleep 0.3
+shot unbound
+row_showing unbound 0023100 >/dev/null || fail "Q, Space or A moved or turned the piece"
+
 # Game, About: the About window comes up; Highscore, Show: so does the table.
 keys "$main_id" alt+g a
 about=$(other_window_named 'About KVR' 10) || fail "Alt+G A did not open the About window"

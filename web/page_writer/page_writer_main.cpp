@@ -1,5 +1,5 @@
 // kevora-page-writer SOURCE SITE FORMS_JSON: writes the page's HTML, its stylesheet
-// and the sound and tile files' modules into the folder SITE from the hand-written files in
+// and the sound and tile files' and the game's keys' modules into the folder SITE from the hand-written files in
 // SOURCE (index.html.in, kevora.css) and the windows' table, and the table as the
 // page shows it into FORMS_JSON, for the tests. Run by the browser build under node.
 #include <cstdio>
@@ -9,6 +9,7 @@
 #include "forms_stylesheet.h"
 #include "index_page.h"
 #include "page_forms.h"
+#include "game_keys_module.h"
 #include "page_file_lists.h"
 #include "whole_file.h"
 
@@ -46,6 +47,7 @@ int main(int argc, char** argv)
         {site + "/kevora.css", *look + kevora::formsStylesheet(forms)},
         {site + "/sound_files.js", kevora::PageFileLists::soundModule()},
         {site + "/tile_files.js", kevora::PageFileLists::tileModule()},
+        {site + "/game_keys.js", kevora::gameKeysModule()},
         {formsJsonPath, kevora::formsJson(forms)},
     };
     for (const auto& [path, contents] : outputs) {

@@ -4,6 +4,7 @@
 import createKevora from './kevora.js';
 import { AudioOut } from './audio_out.js';
 import { EventQueue } from './event_queue.js';
+import { gameKeyCodes } from './game_keys.js';
 import { MenuBar } from './menu_bar.js';
 import { PageWindows } from './page_windows.js';
 import { soundFiles } from './sound_files.js';
@@ -12,12 +13,23 @@ import { TableLock } from './table_lock.js';
 import { tileFiles } from './tile_files.js';
 import { startTouch } from './touch_controls.js';
 
-// The one table of the game's keys: the browser's names for them as the game's own
-// codes, and F2 as the code a menu shortcut is pressed with; the game's menus' table
-// says which command that is.
-const gameKeys = { ArrowLeft: 37, ArrowUp: 38, ArrowRight: 39, ArrowDown: 40 };
-const keyP = 80;
-const keyF2 = 113;
+// The browser's names for keys as virtual-key codes, whichever the game binds: a
+// letter or digit is its upper-case character's code, the named keys come by this
+// table. Which codes are the game's is the core's table, in game_keys.js; F2 is the
+// code a menu shortcut is pressed with, and the game's menus' table says which
+// command that is.
+const namedKeys = {
+  Backspace: 8, Tab: 9, Enter: 13, Escape: 27, ' ': 32,
+  ArrowLeft: 37, ArrowUp: 38, ArrowRight: 39, ArrowDown: 40,
+  F1: 112, F2: 113, F3: 114, F4: 115, F5: 116, F6: 117, F7: 118, F8: 119, F9: 120, F10: 121, F11: 122, F12: 123,
+};
+const keyF2 = namedKeys.F2;
+
+function virtualKeyCode(key) {
+  if (key in namedKeys) return namedKeys[key];
+  if (/^[a-zA-Z0-9]$/.test(key)) return key.toUpperCase().charCodeAt(0);
+  return 0;
+}
 const reasonLength = 200;
 const exitCommand = 3;
 
@@ -154,9 +166,12 @@ document.addEventListener('pointerdown', () => audio.wake(), true);
 document.addEventListener('keydown', (event) => {
   audio.wake();
   if (windows.active === 'prompt') return;
-  const arrow = event.key in gameKeys;
-  // The arrow keys steer, and never scroll the page.
-  if (arrow) event.preventDefault();
+  const code = virtualKeyCode(event.key);
+  const bound = gameKeyCodes.includes(code);
+  // The game's keys never scroll the page; a named one (an arrow) not even with a
+  // modifier, while Ctrl or Alt with a letter stays the browser's and the menus'.
+  const plain = !event.altKey && !event.ctrlKey && !event.metaKey;
+  if (bound && (plain || event.key.length !== 1)) event.preventDefault();
   if (windows.active !== 'Form1') return;
   if (menus.isOpen) {
     event.preventDefault();
@@ -173,11 +188,7 @@ document.addEventListener('keydown', (event) => {
     return;
   }
   if (event.altKey || event.metaKey) return;
-  const code = arrow ? gameKeys[event.key] : (!event.ctrlKey && event.key.toLowerCase() === 'p' ? keyP : 0);
-  if (code) {
-    event.preventDefault();
-    pressKey(code, event.repeat);
-  }
+  if (bound && (!event.ctrlKey || event.key.length !== 1)) pressKey(code, event.repeat);
 }, true);
 // The canvas made again at a new size, which clears it, and repainted.
 function refit() {
