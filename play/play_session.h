@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "game.h"
 #include "game_keys.h"
@@ -37,7 +38,7 @@ public:
     // controls.
     bool key(std::int16_t virtualKey, bool autoRepeat);
     // Whether the table binds that virtual-key code to one of the rules' keys.
-    bool isGameKey(std::int16_t virtualKey) const { return boundGameKey(bindings, virtualKey).has_value(); }
+    bool isGameKey(std::int16_t virtualKey) const { return gameKey(virtualKey).has_value(); }
     // One beat of the clock `kello`.
     void tick();
     void command(MenuCommand command);
@@ -66,7 +67,8 @@ private:
 
     Presentation& presentation;
     PlayFrontEnd& frontEnd;
-    const std::vector<KeyBinding>& bindings;
+    // A copy: the table a test hands in need not outlive the session.
+    const std::vector<KeyBinding> bindings;
     Game theGame;
     KeyRepeatFolder keys;
     bool running = false;
