@@ -35,6 +35,8 @@ if(BUILD_TESTING)
         add_subdirectory(tests/win32)
     endif()
     add_subdirectory(bench)
+    include(${CMAKE_CURRENT_LIST_DIR}/test_programs.cmake)
+    kevora_compile_test_programs(${PROJECT_SOURCE_DIR})
 endif()
 
 include(${CMAKE_CURRENT_LIST_DIR}/check_core_libraries.cmake)

@@ -16,7 +16,7 @@ namespace {
 using LabelSet = std::pair<std::string, std::string>;
 
 // The platform's tile copy, written down with the brackets around each operation.
-class RecordingCopier final : public TileCopier {
+class BracketedCopyLog final : public TileCopier {
 public:
     bool copyTile(Tile tile, std::int16_t x, std::int16_t y) override
     {
@@ -60,7 +60,7 @@ public:
 
     std::vector<LabelSet> labels;
     std::vector<std::int16_t> clocks;
-    RecordingCopier copier;
+    BracketedCopyLog copier;
     PlayfieldPainter painter{copier};
     MemoryStore store;
     test::ScriptedPlayer player{"Ann"};

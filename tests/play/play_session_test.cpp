@@ -90,7 +90,7 @@ TEST_F(PlaySessionTest, StartUpShowsTheFirstPieceAndScore)
     EXPECT_EQ(state.color1, 1);
 }
 
-struct FoldCase {
+struct HeldKeyCase {
     const char* what;
     const char* presses;
     int rowsDown;
@@ -101,14 +101,14 @@ struct FoldCase {
 // press for each repeat, and the piece went on turning long after the key was let go.
 TEST_F(PlaySessionTest, RepeatsThatPiledUpCountOnceAndKeepTheOrder)
 {
-    const FoldCase cases[] = {
+    const HeldKeyCase cases[] = {
         {"a press and the repeats behind it: two steps", "Ddddddddd", 2, 0},
         {"distinct presses are all taken", "DDDD", 4, 0},
         {"repeats alone are one press", "dddd", 1, 0},
         {"a press among repeats keeps its place", "DddddLdddd", 3, 1},
         {"repeats of two keys take turns", "dddllldd", 2, 1},
     };
-    for (const FoldCase& c : cases) {
+    for (const HeldKeyCase& c : cases) {
         session.command(MenuCommand::NewGame);
         const GameState before = state;
         deliver(c.presses);

@@ -1,0 +1,99 @@
+# How the test programs are compiled, the same in every build that has them.
+#
+# A test program's own code takes its build seconds to optimise and its run next to
+# nothing, so it is compiled without optimisation, in half the time (a third less
+# under the sanitizers' checks); the game's libraries it tests keep the build's. So
+# does the code whose runs are long: the fuzz targets, which run as many inputs as
+# they can in their time, the soaks, and the helpers the tests share, which make the
+# big fixtures. Unoptimised, the long soak took 74 s rather than 15 under the
+# sanitizers, and making a 100 MB sound file 22 s rather than 3.
+#
+# Qt's headers cost a test file seconds to parse before its first line: the test
+# programs on Qt Widgets reuse headers precompiled once. A precompiled header holds
+# to the optimisation it was made with, so the unoptimised programs reuse ones
+# precompiled without it, and the optimised ones those of
+# the desktop front end's library. The tests that use no Qt skip Qt's code
+# generator, which would only compile an empty file for them.
+#
+# The files of one test program are compiled together, a few to a unit: each file
+# alone parsed GoogleTest's headers again.
+
+# kevora_target_links(TARGET PATTERN RESULT): whether TARGET links, itself or through
+# the project's libraries, a library whose name matches PATTERN.
+function(kevora_target_links target pattern result)
+    set(links FALSE)
+    get_target_property(libraries ${target} LINK_LIBRARIES)
+    get_target_property(interface ${target} INTERFACE_LINK_LIBRARIES)
+    foreach(library IN LISTS libraries interface)
+        if(library MATCHES "${pattern}")
+            set(links TRUE)
+        elseif(TARGET ${library} AND NOT library MATCHES "::")
+            kevora_target_links(${library} "${pattern}" links)
+        endif()
+        if(links)
+            break()
+        endif()
+    endforeach()
+    set(${result} ${links} PARENT_SCOPE)
+endfunction()
+
+# kevora_targets_below(DIRECTORY RESULT): the targets made in DIRECTORY and below.
+function(kevora_targets_below directory result)
+    get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
+    get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
+    foreach(subdirectory IN LISTS subdirectories)
+        kevora_targets_below(${subdirectory} more)
+        list(APPEND targets ${more})
+    endforeach()
+    set(${result} ${targets} PARENT_SCOPE)
+endfunction()
+
+# Where the unoptimised programs' Qt headers are precompiled: a unit with no code,
+# linked to Qt Widgets alone, so that its definitions are a subset of every user's.
+set(KEVORA_QT_TEST_HEADERS kevora_qt_test_headers)
+
+function(kevora_test_program_is_optimised target result)
+    get_target_property(folder ${target} SOURCE_DIR)
+    if(folder MATCHES "/tests/(fuzz|soak|support)$" AND NOT target STREQUAL KEVORA_QT_TEST_HEADERS)
+        set(${result} TRUE PARENT_SCOPE)
+    else()
+        set(${result} FALSE PARENT_SCOPE)
+    endif()
+endfunction()
+
+# kevora_compile_test_programs(DIRECTORY...): the settings above for every program
+# and library made in those folders (the project's own code there; a library of the
+# game's that a test folder brings in keeps the game's settings).
+function(kevora_compile_test_programs)
+    if(TARGET ${KEVORA_QT_TEST_HEADERS})
+        target_precompile_headers(${KEVORA_QT_TEST_HEADERS} PRIVATE <QtWidgets>)
+        set_target_properties(${KEVORA_QT_TEST_HEADERS} PROPERTIES PCH_INSTANTIATE_TEMPLATES OFF)
+    endif()
+    foreach(directory IN LISTS ARGN)
+        kevora_targets_below(${directory} targets)
+        foreach(target IN LISTS targets)
+            get_target_property(type ${target} TYPE)
+            get_target_property(folder ${target} SOURCE_DIR)
+            string(FIND "${folder}/" "${PROJECT_SOURCE_DIR}/tests/" at)
+            if(NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|OBJECT_LIBRARY)$" OR NOT at EQUAL 0)
+                continue()
+            endif()
+            kevora_test_program_is_optimised(${target} optimised)
+            if(NOT optimised)
+                target_compile_options(${target} PRIVATE -O0)
+            endif()
+            kevora_target_links(${target} "^Qt6::" uses_qt)
+            kevora_target_links(${target} "^Qt6::Widgets$" uses_widgets)
+            if(type STREQUAL EXECUTABLE AND uses_widgets)
+                if(optimised)
+                    target_precompile_headers(${target} REUSE_FROM kevora_view)
+                else()
+                    target_precompile_headers(${target} REUSE_FROM ${KEVORA_QT_TEST_HEADERS})
+                endif()
+            elseif(NOT uses_qt)
+                set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+            endif()
+            set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+        endforeach()
+    endforeach()
+endfunction()
