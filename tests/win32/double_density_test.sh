@@ -8,7 +8,8 @@ xvfb_screen=1600x1200x24
 . "$here/wine_session.sh"
 begin_session
 density() {  # dots per inch for the Wine prefix
-    "$WINE" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
+    "$WINE" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >"$scratch/reg.log" 2>&1 ||
+        { cat "$scratch/reg.log" >&2; fail "the prefix did not take $1 dots per inch"; }
     wineserver -w
 }
 back_to_96() {

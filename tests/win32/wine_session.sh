@@ -2,7 +2,16 @@
 # its own, an X server with a small window manager (activation behaves as on a
 # desktop there), and a copy of the Wine prefix the run's first test made, with a
 # Wine server of its own: the tests run side by side.
-set -euo pipefail
+set -Eeuo pipefail
+
+# A command that stops the test under -e names itself: the test then says what
+# failed even where the command printed nothing. Only the test's own shell speaks;
+# a subshell's failure is reported by the command in the test that ran it.
+report_stopping_command() {  # status, line, command
+    [ "$BASHPID" = "$$" ] || return 0
+    echo "FAIL: line $2 of ${BASH_SOURCE[1]##*/}: '$3' exited with status $1" >&2
+}
+trap 'report_stopping_command $? $LINENO "$BASH_COMMAND"' ERR
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 . "$here/../package/xvfb_session.sh"
