@@ -15,6 +15,10 @@
 # the desktop front end's library. The tests that use no Qt skip Qt's code
 # generator, which would only compile an empty file for them.
 #
+# Qt's code generator runs only for the programs with something to generate from:
+# for the others it compiled an empty file on the precompiled headers, most of a
+# second each.
+#
 # The files of one test program are compiled together, a few to a unit: each file
 # alone parsed GoogleTest's headers again.
 
@@ -51,6 +55,27 @@ endfunction()
 # Where the unoptimised programs' Qt headers are precompiled: a unit with no code,
 # linked to Qt Widgets alone, so that its definitions are a subset of every user's.
 set(KEVORA_QT_TEST_HEADERS kevora_qt_test_headers)
+
+# kevora_needs_moc(TARGET RESULT): whether a source of TARGET, or the header of the
+# same name beside it, declares what Qt's code generator makes code for.
+function(kevora_needs_moc target result)
+    get_target_property(sources ${target} SOURCES)
+    get_target_property(folder ${target} SOURCE_DIR)
+    set(${result} FALSE PARENT_SCOPE)
+    foreach(source IN LISTS sources)
+        cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${folder})
+        cmake_path(REPLACE_EXTENSION source LAST_ONLY .h OUTPUT_VARIABLE header)
+        foreach(file IN ITEMS ${source} ${header})
+            if(EXISTS ${file})
+                file(STRINGS ${file} declarations REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE|Q_PLUGIN_METADATA")
+                if(declarations)
+                    set(${result} TRUE PARENT_SCOPE)
+                    return()
+                endif()
+            endif()
+        endforeach()
+    endforeach()
+endfunction()
 
 function(kevora_test_program_is_optimised target result)
     get_target_property(folder ${target} SOURCE_DIR)
@@ -90,7 +115,11 @@ function(kevora_compile_test_programs)
                 else()
                     target_precompile_headers(${target} REUSE_FROM ${KEVORA_QT_TEST_HEADERS})
                 endif()
-            elseif(NOT uses_qt)
+            endif()
+            if(uses_qt)
+                kevora_needs_moc(${target} needs_moc)
+            endif()
+            if(NOT uses_qt OR NOT needs_moc)
                 set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
             endif()
             set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
