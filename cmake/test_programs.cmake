@@ -15,6 +15,12 @@
 # the desktop front end's library. The tests that use no Qt skip Qt's code
 # generator, which would only compile an empty file for them.
 #
+# In the build that fuzzes, the fuzzer's coverage hooks go only where a fuzz target
+# runs: the game's libraries and the fuzz targets themselves. A test program's own
+# code carried them for nothing, a quarter of its compile time. The optimised Qt
+# programs keep them, since they reuse the front end's precompiled headers, which
+# hold to the hooks they were made with.
+#
 # Qt's code generator runs only for the programs with something to generate from:
 # for the others it compiled an empty file on the precompiled headers, most of a
 # second each.
@@ -109,12 +115,17 @@ function(kevora_compile_test_programs)
             endif()
             kevora_target_links(${target} "^Qt6::" uses_qt)
             kevora_target_links(${target} "^Qt6::Widgets$" uses_widgets)
+            set(reuses_front_end_headers FALSE)
             if(type STREQUAL EXECUTABLE AND uses_widgets)
                 if(optimised)
                     target_precompile_headers(${target} REUSE_FROM kevora_view)
+                    set(reuses_front_end_headers TRUE)
                 else()
                     target_precompile_headers(${target} REUSE_FROM ${KEVORA_QT_TEST_HEADERS})
                 endif()
+            endif()
+            if(KEVORA_FUZZ AND NOT folder MATCHES "/tests/fuzz$" AND NOT reuses_front_end_headers)
+                target_compile_options(${target} PRIVATE -fno-sanitize=fuzzer-no-link)
             endif()
             if(uses_qt)
                 kevora_needs_moc(${target} needs_moc)
