@@ -22,6 +22,11 @@ if(BUILD_TESTING)
     set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
     set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
     add_subdirectory(${KEVORA_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+    # Compiled without optimisation, as the test programs are: optimised, its one
+    # big unit was the build's longest at 13 s, for a speed no test needs.
+    foreach(library gtest gtest_main)
+        target_compile_options(${library} PRIVATE -O0)
+    endforeach()
 
     add_subdirectory(tests/support)
     add_subdirectory(tests/wine)
