@@ -2,7 +2,7 @@
 // on the example scripts, and on a few thousand random scripts.
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
-import { mkdtempSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { test } from 'node:test';
@@ -77,10 +77,21 @@ function randomScript(random) {
   return [...colours, ...lines].join(random.next() < 0.2 ? '\r\n' : '\n') + '\n';
 }
 
-// What kevora-replay-batch prints for one script, made from the Linux
-// kevora-replay's run of it.
-function framed(name, { status, out, err }) {
-  return `== ${name}\n${out}== status ${status}\n${err}`;
+// What kevora-replay-batch prints for each script of the list, made from the Linux
+// kevora-replay run once per script. One shell starts the runs: from node, a spawn
+// each took twice the processor's time of the replays themselves.
+function nativeRecords(list) {
+  const frame = 'while IFS= read -r f; do printf "== %s\\n" "$f"; s=0; "$0" "$f" 2>"$f.err" || s=$?; '
+    + 'printf "== status %d\\n" "$s"; cat "$f.err"; done';
+  return execFileSync('sh', ['-c', frame, nativeReplay], { input: readFileSync(list), maxBuffer: 1 << 28 }).toString('latin1');
+}
+
+// The script whose record holds the first byte where the two outputs part.
+function scriptAtFirstDifference(expected, found) {
+  let at = 0;
+  while (at < expected.length && expected[at] === found[at]) ++at;
+  const headers = [...expected.slice(0, at + 1).matchAll(/^== (?!status )(.*)$/gm)];
+  return headers.at(-1)?.[1] ?? 'before the first script';
 }
 
 test('three thousand random scripts give the same output under node as on Linux', { skip: missing && 'no replay programs given' }, () => {
@@ -96,17 +107,11 @@ test('three thousand random scripts give the same output under node as on Linux'
     const list = join(folder, 'list.txt');
     writeFileSync(list, scripts.map((script) => `${script}\n`).join(''));
     const underNode = execFileSync('node', [nodeBatch, list], { maxBuffer: 1 << 28 }).toString('latin1');
-    let bad = 0;
-    let at = 0;
-    scripts.forEach((script, i) => {
-      const native = run(nativeReplay, [script]);
-      const expected = framed(script, native);
-      assert.equal(underNode.slice(at, at + expected.length), expected, `random script ${i}`);
-      at += expected.length;
-      if (native.status !== 0) ++bad;
-    });
-    assert.equal(at, underNode.length, 'nothing after the last script');
+    const native = nativeRecords(list);
+    assert.equal((native.match(/^== status /gm) ?? []).length, scripts.length, 'the Linux runs of every script');
+    assert.ok(underNode === native, `under node the output parts from Linux's in ${scriptAtFirstDifference(native, underNode)}`);
     // The scripts reach the error paths too, not only the happy ones.
+    const bad = (native.match(/^== status [1-9]/gm) ?? []).length;
     assert.ok(bad > 10 && bad < scripts.length / 2, `${bad} scripts had a bad line`);
     // And kevora-replay itself, not only its library, on some of them.
     for (const script of scripts.slice(0, 20)) assert.deepEqual(run('node', [nodeReplay, script]), run(nativeReplay, [script]));
