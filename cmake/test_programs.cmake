@@ -58,8 +58,9 @@ function(kevora_targets_below directory result)
     set(${result} ${targets} PARENT_SCOPE)
 endfunction()
 
-# Where the unoptimised programs' Qt headers are precompiled: a unit with no code,
-# linked to Qt Widgets alone, so that its definitions are a subset of every user's.
+# Where the unoptimised programs' Qt headers are precompiled (tests/support): a unit
+# with no code, linked to Qt Widgets alone, so that its definitions are a subset of
+# every user's.
 set(KEVORA_QT_TEST_HEADERS kevora_qt_test_headers)
 
 # kevora_needs_moc(TARGET RESULT): whether a source of TARGET, or the header of the
@@ -93,19 +94,15 @@ function(kevora_test_program_is_optimised target result)
 endfunction()
 
 # kevora_compile_test_programs(DIRECTORY...): the settings above for every program
-# and library made in those folders (the project's own code there; a library of the
+# and library made in those folders and below (their own code; a library of the
 # game's that a test folder brings in keeps the game's settings).
 function(kevora_compile_test_programs)
-    if(TARGET ${KEVORA_QT_TEST_HEADERS})
-        target_precompile_headers(${KEVORA_QT_TEST_HEADERS} PRIVATE <QtWidgets>)
-        set_target_properties(${KEVORA_QT_TEST_HEADERS} PROPERTIES PCH_INSTANTIATE_TEMPLATES OFF)
-    endif()
     foreach(directory IN LISTS ARGN)
         kevora_targets_below(${directory} targets)
         foreach(target IN LISTS targets)
             get_target_property(type ${target} TYPE)
             get_target_property(folder ${target} SOURCE_DIR)
-            string(FIND "${folder}/" "${PROJECT_SOURCE_DIR}/tests/" at)
+            string(FIND "${folder}/" "${directory}/" at)
             if(NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|OBJECT_LIBRARY)$" OR NOT at EQUAL 0)
                 continue()
             endif()
