@@ -11,9 +11,8 @@
 # Qt's headers cost a test file seconds to parse before its first line: the test
 # programs on Qt Widgets reuse headers precompiled once. A precompiled header holds
 # to the optimisation it was made with, so the unoptimised programs reuse ones
-# precompiled without it, and the optimised ones those of
-# the desktop front end's library. The tests that use no Qt skip Qt's code
-# generator, which would only compile an empty file for them.
+# precompiled without it, and the optimised ones those of the desktop front end's
+# library.
 #
 # In the build that fuzzes, the fuzzer's coverage hooks go only where a fuzz target
 # runs: the game's libraries and the fuzz targets themselves. A test program's own
@@ -22,8 +21,8 @@
 # hold to the hooks they were made with.
 #
 # Qt's code generator runs only for the programs with something to generate from:
-# for the others it compiled an empty file on the precompiled headers, most of a
-# second each.
+# for the others, those on Qt as much as those without, it compiled an empty file,
+# most of a second each on the precompiled headers.
 #
 # The files of one test program are compiled together, a few to a unit: each file
 # alone parsed GoogleTest's headers again.
