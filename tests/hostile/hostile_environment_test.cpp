@@ -519,8 +519,13 @@ const std::vector<HostileCase>& cases()
             },
             [](Place& p) {
                 const std::string root = QFile::encodeName(p.folder.path()).toStdString();
-                EXPECT_EQ(runFrom(root + "/elsewhere", root + "/caf\xe9/probe"),
-                    "sound played\ntable " + root + "/caf\xe9/hsco.dat\n");
+                const std::string program = root + "/caf\xe9";
+                EXPECT_EQ(runFrom(root + "/elsewhere", program + "/probe"),
+                    "sound played\ntable " + program + "/hsco.dat\n");
+                // Qt cannot name this folder to remove it with the rest.
+                for (const char* name : {"probe", "snd1.wav", "hsco.dat"})
+                    unlink((program + "/" + name).c_str());
+                EXPECT_EQ(rmdir(program.c_str()), 0) << "the folder holds more than the probe put there";
             }},
         {"HOME_unset", "the scores beside the program",
             [](Place&) {},
