@@ -20,7 +20,7 @@ make_scratch
 
 finish() {
     stop_desktop
-    rm -rf "$scratch"
+    remove_scratch
 }
 trap finish EXIT
 start_desktop "$wm"

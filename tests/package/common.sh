@@ -41,5 +41,17 @@ same_listing() {  # what, expected-file, actual-file
 # the trap must belong to the test's own shell.
 make_scratch() {
     scratch=$(mktemp -d "${TMPDIR:-/tmp}/kevora-package.XXXXXX")
-    trap 'rm -rf "$scratch"' EXIT
+    trap remove_scratch EXIT
+}
+
+# Removes the scratch folder. A desktop's helpers (xfwm4's settings daemon) may still
+# be writing their last files into it as their session ends: the removal is tried
+# again until the folder is gone, for five seconds at most.
+remove_scratch() {
+    local tries=0
+    until rm -rf "$scratch" 2>/dev/null; do
+        tries=$((tries + 1))
+        [ "$tries" -lt 50 ] || { rm -rf "$scratch"; return; }
+        sleep 0.1
+    done
 }
