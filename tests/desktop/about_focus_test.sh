@@ -17,7 +17,7 @@ make_scratch
 
 finish() {
     stop_desktop
-    rm -rf "$scratch"
+    remove_scratch
 }
 trap finish EXIT
 start_desktop openbox

@@ -28,7 +28,7 @@ finish() {
         wait "$holder_pid" 2>/dev/null || true
     fi
     stop_desktop
-    rm -rf "$scratch"
+    remove_scratch
 }
 trap finish EXIT
 start_desktop openbox

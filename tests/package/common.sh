@@ -44,7 +44,7 @@ make_scratch() {
     trap remove_scratch EXIT
 }
 
-# Removes the scratch folder. A desktop's helpers (xfwm4's settings daemon) may still
+# Removes the scratch folder; the tests' own exit traps call it too. A desktop's helpers (xfwm4's settings daemon) may still
 # be writing their last files into it as their session ends: the removal is tried
 # again until the folder is gone, for five seconds at most.
 remove_scratch() {

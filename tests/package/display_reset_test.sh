@@ -15,7 +15,7 @@ make_scratch
 
 Xvfb -displayfd 3 -terminate -screen 0 640x480x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
 xvfb_pid=$!
-trap 'kill "$xvfb_pid" 2>/dev/null || true; rm -rf "$scratch"' EXIT
+trap 'kill "$xvfb_pid" 2>/dev/null || true; remove_scratch' EXIT
 tries=0
 while [ ! -s "$scratch/display" ]; do
     kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start"

@@ -22,7 +22,7 @@ finish() {
     [ -n "$game_pid" ] && kill -9 "$game_pid" 2>/dev/null || true
     stop_xvfb
     chmod -R u+w "$scratch" 2>/dev/null || true  # the read-only installation too
-    rm -rf "$scratch"
+    remove_scratch
 }
 trap finish EXIT
 

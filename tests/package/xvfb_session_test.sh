@@ -22,7 +22,7 @@ need_tool openbox openbox
 make_scratch
 finish() {
     stop_window_manager
-    rm -rf "$scratch"
+    remove_scratch
 }
 trap finish EXIT
 export HOME="$scratch/home"
