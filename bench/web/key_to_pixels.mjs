@@ -149,7 +149,7 @@ try {
   await cp(siteDir, served, { recursive: true });
   await cp(join(here, 'floor'), join(served, 'floor'), { recursive: true });
   process.env.KEVORA_SITE = served;
-  const env = await startBrowser({ root: served });
+  const env = await startBrowser({ root: served, wholeBrowser: true });
   const measured = { game: [], floor: [] };
   const tallies = { game: { unanswered: 0, nearTick: 0 }, floor: { unanswered: 0, nearTick: 0 } };
   try {

@@ -106,7 +106,7 @@ try {
   await cp(join(here, 'floor'), join(served, 'floor'), { recursive: true });
   process.env.KEVORA_SITE = served;
   const weight = await pageWeight();
-  const env = await startBrowser({ root: served });
+  const env = await startBrowser({ root: served, wholeBrowser: true });
   let figures;
   try {
     const [floors, games] = await firstDraws(env, ['floor/', '']);

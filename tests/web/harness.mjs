@@ -13,7 +13,15 @@ import { startServer } from '../../web/serve_site.mjs';
 // Debian 12's node (18) gives a module no folder of its own: found from its URL.
 const here = fileURLToPath(new URL('.', import.meta.url));
 export const siteDir = process.env.KEVORA_SITE ?? join(here, '../../build-web/site');
-const chromium = process.env.KEVORA_CHROMIUM ?? '/usr/bin/chromium';
+// The tests drive Debian's Chromium in its headless shell (chromium-headless-shell):
+// the browser's own engine, version for version, without the windows and services
+// of the whole browser around it, in two thirds of the processor time. What is
+// timed as a player's browser would time it (the benchmarks, Lighthouse's audits)
+// runs in the whole browser.
+const chromium = {
+  shell: process.env.KEVORA_CHROMIUM_SHELL ?? '/usr/bin/chromium-headless-shell',
+  whole: process.env.KEVORA_CHROMIUM ?? '/usr/bin/chromium',
+};
 const formsFile = process.env.KEVORA_FORMS ?? join(here, '../../build-web/web/forms.json');
 
 // The windows' table as the build wrote the page from it (web/page_writer/forms_json.h).
@@ -29,7 +37,7 @@ export const mainForm = () => formsTable().windows[0];
 // services, which a closed network refuses. It will not start as root with its
 // sandbox on, and a player's account never is root.
 function chromiumFlags() {
-  const flags = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+  const flags = ['--disable-gpu', '--disable-quic', '--no-first-run',
     '--disable-background-networking', '--disable-component-update', '--disable-sync',
     '--autoplay-policy=user-gesture-required'];
   if (process.getuid?.() === 0) flags.push('--no-sandbox');
@@ -38,12 +46,13 @@ function chromiumFlags() {
 
 // overrides: files the server answers in place of the site's (see serve_site.mjs);
 // the map may change between pages. headers: the server's caching headers by path.
-export async function startBrowser({ overrides = new Map(), deviceScaleFactor = 1, root = siteDir, headers } = {}) {
+// wholeBrowser: the whole Chromium rather than its headless shell, for figures.
+export async function startBrowser({ overrides = new Map(), deviceScaleFactor = 1, root = siteDir, headers, wholeBrowser = false } = {}) {
   const home = await mkdtemp(join(tmpdir(), 'kevora-web-'));
   const site = await startServer(root, { overrides, headers });
   const browser = await puppeteer.launch({
-    executablePath: chromium,
-    headless: true,
+    executablePath: wholeBrowser ? chromium.whole : chromium.shell,
+    headless: wholeBrowser ? true : 'shell',
     userDataDir: join(home, 'profile'),
     args: chromiumFlags(),
     env: { ...process.env, HOME: home },

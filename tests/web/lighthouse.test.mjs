@@ -7,7 +7,7 @@ import lighthouse from 'lighthouse';
 import { startBrowser } from './harness.mjs';
 
 let env;
-before(async () => { env = await startBrowser(); });
+before(async () => { env = await startBrowser({ wholeBrowser: true }); });
 after(async () => { await env?.close(); });
 
 // The labels' red, green and yellow on the window's grey are the game's design, and
