@@ -18,15 +18,28 @@ function(kevora_add_wine_gtest)
                 -P ${PROJECT_SOURCE_DIR}/cmake/run_gtest.cmake)
 endfunction()
 
-# kevora_wine_tests_set_locale(): every test so far in the calling directory starts
-# with no locale at all, as on a machine where none is set, so that a Windows test
-# passes only where its runner sets the one Wine needs. Called by
+# The one Wine prefix of a test run that Wine makes itself (the wine.prefix test):
+# every other prefix of the run is a copy of it (tests/wine/copy_prefix.sh).
+set(KEVORA_WINE_TEMPLATE ${CMAKE_BINARY_DIR}/wine-template)
+
+# kevora_wine_tests_set_environment([TEST...]): the tests named, or every test so far
+# in the calling directory, start with no locale at all, as on a machine where none
+# is set, so that a Windows test passes only where its runner sets the one Wine
+# needs; and they make their Wine prefixes as copies of the run's own. Called by
 # kevora_wine_tests_share_server().
-function(kevora_wine_tests_set_locale)
-    get_property(tests DIRECTORY PROPERTY TESTS)
+function(kevora_wine_tests_set_environment)
+    set(tests ${ARGN})
+    if(NOT tests)
+        get_property(tests DIRECTORY PROPERTY TESTS)
+    endif()
     foreach(test IN LISTS tests)
         set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT_MODIFICATION
             LANG=unset: LANGUAGE=unset: LC_ALL=unset: LC_CTYPE=unset: LC_MESSAGES=unset:)
+        if(NOT test MATCHES "^wine\\.prefix")
+            set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT_MODIFICATION
+                KEVORA_WINE_TEMPLATE=set:${KEVORA_WINE_TEMPLATE})
+            set_property(TEST ${test} APPEND PROPERTY FIXTURES_REQUIRED wine_prefix)
+        endif()
     endforeach()
 endfunction()
 
@@ -35,9 +48,9 @@ endfunction()
 function(kevora_wine_tests_share_server)
     get_property(tests DIRECTORY PROPERTY TESTS)
     foreach(test IN LISTS tests)
-        if(NOT test MATCHES "^wine\\.server\\.")
+        if(NOT test MATCHES "^wine\\.(server|prefix)")
             set_property(TEST ${test} APPEND PROPERTY FIXTURES_REQUIRED wine_server)
         endif()
     endforeach()
-    kevora_wine_tests_set_locale()
+    kevora_wine_tests_set_environment()
 endfunction()

@@ -13,8 +13,8 @@ report_stopping_command() {  # status, line, command
 }
 trap 'report_stopping_command $? $LINENO "$BASH_COMMAND"' ERR
 
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-. "$here/../package/xvfb_session.sh"
+wine_session_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+. "$wine_session_dir/../package/xvfb_session.sh"
 
 WINE=/usr/lib/wine/wine64
 
@@ -47,16 +47,8 @@ end_session() {
     [ -n "${KEVORA_KEEP_SCRATCH:-}" ] || rm -rf "$scratch"
 }
 
-# A copy of a prefix whose system32 folder, 630 MB of its 700, is linked to the
-# original's files rather than copied: those are Wine's own programs and libraries,
-# which Wine writes only when it makes or updates a prefix, never while a program
-# runs. Copied, they cost each test a second of the processor's time and their
-# bytes on the disk.
 copy_prefix() {  # prefix, copy
-    local dlls=drive_c/windows/system32
-    mkdir "$2"
-    tar -C "$1" --exclude="./$dlls" -cf - . | tar -C "$2" -xf -
-    cp -al "$1/$dlls" "$2/$dlls"
+    sh "$wine_session_dir/../wine/copy_prefix.sh" "$1" "$2"
 }
 
 # Sets scratch, DISPLAY and the Wine environment; everything goes when the test ends.

@@ -1,9 +1,10 @@
 #!/bin/sh
 # installer_test.sh WORK WINE_RUN INSTALLER STAGE VERSION PUBLISHER
-# The installer in a fresh Wine prefix of its own: a silent install puts the staged
-# files in Program Files, a Start-menu shortcut to the game and the entry among the
-# installed programs; the silent uninstall takes all of it away again, leaving the
-# prefix's drive as it was before the install.
+# The installer in a fresh Wine prefix of its own (a copy of the test run's, which
+# no program has run in, where KEVORA_WINE_TEMPLATE names it): a silent install puts
+# the staged files in Program Files, a Start-menu shortcut to the game and the entry
+# among the installed programs; the silent uninstall takes all of it away again,
+# leaving the prefix's drive as it was before the install.
 set -eu
 work=$1 wine_run=$2 installer=$3 stage=$4 version=$5 publisher=$6
 
