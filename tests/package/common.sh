@@ -44,14 +44,28 @@ make_scratch() {
     trap remove_scratch EXIT
 }
 
-# Removes the scratch folder; the tests' own exit traps call it too. A desktop's helpers (xfwm4's settings daemon) may still
-# be writing their last files into it as their session ends: the removal is tried
-# again until the folder is gone, for five seconds at most.
+# Removes the scratch folder; the tests' own exit traps call it too. xfwm4's
+# settings daemon writes its last settings into the scratch home once its session
+# has ended, after the window manager: the removal waits for it to end (five
+# seconds at most), and tries again while the folder will not go.
 remove_scratch() {
     local tries=0
+    wait_for_settings_daemon
     until rm -rf "$scratch" 2>/dev/null; do
         tries=$((tries + 1))
         [ "$tries" -lt 50 ] || { rm -rf "$scratch"; return; }
         sleep 0.1
+    done
+}
+
+wait_for_settings_daemon() {
+    local pid tries
+    for pid in $(pgrep -x xfconfd 2>/dev/null); do
+        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qF "HOME=$scratch/" || continue
+        tries=0
+        while kill -0 "$pid" 2>/dev/null && [ "$tries" -lt 100 ]; do
+            sleep 0.05
+            tries=$((tries + 1))
+        done
     done
 }

@@ -31,6 +31,11 @@ wine_environment() {  # [prefix, home]: the run's shared ones unless given
     # Without a UTF-8 locale Wine cannot make a file whose name is outside ASCII;
     # set here, whatever the caller's environment says.
     export LANG=C.UTF-8 LC_ALL=C.UTF-8
+    # Wine's server keeps its socket, and the sound library its runtime folder, in
+    # folders of their own under TMPDIR that nothing removes: beside the prefix, they
+    # go with it.
+    export TMPDIR="${WINEPREFIX%/*}/tmp"
+    mkdir -p "$TMPDIR"
 }
 
 end_session() {
