@@ -18,7 +18,8 @@ cat >"$scratch/fonts.conf" <<EOF
 </fontconfig>
 EOF
 export FONTCONFIG_FILE="$scratch/fonts.conf"
-"$WINE" wineboot -i >/dev/null 2>&1 || fail "wineboot could not make the prefix"
+"$WINE" wineboot -i >"$scratch/wineboot.log" 2>&1 ||
+    fail "wineboot could not make the prefix (status $?): $(tail -n 20 "$scratch/wineboot.log")"
 wineserver -w
 grep -q -i 'comic' "$WINEPREFIX/system.reg" && fail "the prefix knows a Comic font before the game runs"
 
