@@ -1,7 +1,7 @@
 // What every browser test shares: the built site served on 127.0.0.1, Debian's
 // Chromium started headless with a profile of its own, and readers of the screen.
 import { readFileSync } from 'node:fs';
-import { mkdtemp, rm } from 'node:fs/promises';
+import { mkdir, mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -49,13 +49,17 @@ function chromiumFlags() {
 // wholeBrowser: the whole Chromium rather than its headless shell, for figures.
 export async function startBrowser({ overrides = new Map(), deviceScaleFactor = 1, root = siteDir, headers, wholeBrowser = false } = {}) {
   const home = await mkdtemp(join(tmpdir(), 'kevora-web-'));
+  // The sound library keeps a runtime folder of its own under TMPDIR, which nothing
+  // removes: in the profile's folder, it goes with it.
+  const temporary = join(home, 'tmp');
+  await mkdir(temporary);
   const site = await startServer(root, { overrides, headers });
   const browser = await puppeteer.launch({
     executablePath: wholeBrowser ? chromium.whole : chromium.shell,
     headless: wholeBrowser ? true : 'shell',
     userDataDir: join(home, 'profile'),
     args: chromiumFlags(),
-    env: { ...process.env, HOME: home },
+    env: { ...process.env, HOME: home, TMPDIR: temporary },
     defaultViewport: { width: 800, height: 600, deviceScaleFactor },
   });
   return {
