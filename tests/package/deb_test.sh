@@ -87,7 +87,10 @@ lintian)
     need_tool lintian lintian
     [ -f "$deb" ] || fail "no package at $deb"
     # Every finding goes to the log; errors and unexplained warnings fail the test.
-    findings=$(lintian --display-info --pedantic "$deb" 2>&1 | grep -v 'running with root privileges') || true
+    # lintian's reading of the manual page leaves an index file of man's under
+    # TMPDIR: in a folder of the test's own, it goes when the test ends.
+    make_scratch
+    findings=$(TMPDIR=$scratch lintian --display-info --pedantic "$deb" 2>&1 | grep -v 'running with root privileges') || true
     printf '%s\n' "$findings"
     if grep -E '^E:' <<<"$findings" >&2; then
         fail "lintian found errors"
