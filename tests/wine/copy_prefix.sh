@@ -7,10 +7,13 @@
 # and their bytes on the disk. The original's server must have ended, so that its
 # registry files are whole.
 set -eu
-shared="drive_c/windows/system32 drive_c/windows/winsxs"
+linked="drive_c/windows/system32 drive_c/windows/winsxs"
 [ -d "$1/drive_c/windows/system32" ] || { echo "copy_prefix.sh: no Wine prefix at $1" >&2; exit 1; }
 mkdir "$2"
-tar -C "$1" --exclude=./drive_c/windows/system32 --exclude=./drive_c/windows/winsxs -cf - . | tar -C "$2" -xf -
-for folder in $shared; do
+excluded=
+for folder in $linked; do excluded="$excluded --exclude=./$folder"; done
+# shellcheck disable=SC2086 # one word an exclusion
+tar -C "$1" $excluded -cf - . | tar -C "$2" -xf -
+for folder in $linked; do
     [ ! -d "$1/$folder" ] || cp -al "$1/$folder" "$2/$folder"
 done
